@@ -1,0 +1,22 @@
+#pragma once
+#include <QColor>
+#include <QFont>
+
+namespace kestrova::app {
+
+// The game's lettering: Comic Sans MS where it is installed, else Comic Neue.
+QFont comicFont(double pointSize, bool bold = true);
+// The plain dialog face (MS Sans Serif where it exists, else the system sans).
+QFont sansFont(double pointSize, bool bold = true);
+
+namespace colour {
+inline const QColor yellow{255, 255, 0};
+inline const QColor red{255, 0, 0};
+inline const QColor blue{0, 0, 255};
+inline const QColor white{255, 255, 255};
+inline const QColor black{0, 0, 0};
+inline const QColor green{0, 128, 0};
+inline const QColor navy{0, 0, 128};
+}  // namespace colour
+
+}  // namespace kestrova::app

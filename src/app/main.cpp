@@ -1,0 +1,26 @@
+// Kestrova Soccer: a soccer game for one player against the computer, or two at one keyboard.
+#include <QApplication>
+#include <QDateTime>
+#include <QIcon>
+
+#include "app_context.h"
+#include "platform/clock_random.h"
+#include "platform/message_box.h"
+#include "platform/realtime_scheduler.h"
+#include "screen_flow.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Kestrova Soccer");
+    QApplication::setApplicationDisplayName("Kestrova Soccer");
+    // Hidden match windows live on; the program ends only by its own End.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    kestrova::platform::RealTimeScheduler scheduler;
+    kestrova::platform::ClockRandom random(scheduler, static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
+    kestrova::platform::QtMessageBox messageBox;
+    kestrova::app::AppContext context{scheduler, random, messageBox, {}};
+    kestrova::app::ScreenFlow flow(context, [] { QCoreApplication::exit(0); });
+    flow.start();
+    return app.exec();
+}

@@ -1,0 +1,106 @@
+#include "pieces.h"
+
+#include <QPainter>
+#include <array>
+
+#include "fonts.h"
+#include "twips.h"
+#include "widgets.h"
+
+namespace kestrova::app {
+namespace {
+
+struct Marking {
+    int x1, y1, x2, y2;
+    bool redLine;  // the goal mouths are red, every other marking white
+    int widthPx;
+};
+
+// Touch lines, halfway line, end lines with the goal mouths, and the penalty boxes.
+constexpr std::array<Marking, 15> kOnePlayerMarkings = {{
+    {120, 120, 11760, 120, false, 5},     // Line4 top touch line
+    {120, 8160, 11760, 8160, false, 5},   // Line3 bottom touch line
+    {5880, 120, 5880, 8160, false, 5},    // Line5 halfway line
+    {120, 120, 120, 3000, false, 5},      // Line13
+    {120, 3000, 120, 5280, true, 5},      // Line6 Red's goal mouth
+    {120, 5280, 120, 8160, false, 5},     // Line12
+    {11760, 120, 11760, 3000, false, 5},  // Line7
+    {11760, 3000, 11760, 5280, true, 5},  // Line9 Blue's goal mouth
+    {11760, 5280, 11760, 8160, false, 5}, // Line8
+    {120, 2430, 1480, 2430, false, 2},    // Line1 left box, upper side
+    {1480, 2436, 1480, 5800, false, 2},   // Line2 left box, front
+    {120, 5800, 1480, 5800, false, 2},    // Line10 left box, lower side
+    {10400, 2430, 11760, 2430, false, 2}, // Line15 right box, upper side
+    {10400, 2430, 10400, 5800, false, 2}, // Line14 right box, front
+    {10400, 5800, 11760, 5800, false, 2}, // Line11 right box, lower side
+}};
+
+// The two-player pitch was drawn a few twips differently around the penalty boxes.
+std::array<Marking, 15> twoPlayerMarkings() {
+    auto m = kOnePlayerMarkings;
+    m[10] = {1476, 2430, 1476, 5800, false, 2};
+    m[12] = {10404, 2430, 11764, 2430, false, 2};
+    m[13] = {10404, 2430, 10404, 5800, false, 2};
+    m[14] = {10404, 5800, 11764, 5800, false, 2};
+    return m;
+}
+
+}  // namespace
+
+void placePiece(QWidget* widget, const Piece& piece) { widget->move(px(piece.left, piece.top)); }
+
+PlayerPiece::PlayerPiece(QWidget* parent, const QString& name, const QColor& colour, const QString& accessibleName)
+    : QWidget(parent), colour_(colour) {
+    setObjectName(name);
+    setAccessibleName(accessibleName);
+    resize(pxSize(pitch::kPlayerSize, pitch::kPlayerSize));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void PlayerPiece::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(colour_, 1));
+    p.setBrush(colour_);
+    p.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
+BallPiece::BallPiece(QWidget* parent) : QWidget(parent) {
+    setObjectName("Ball");
+    setAccessibleName("Ball");
+    resize(pxSize(pitch::kBallSize, pitch::kBallSize));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    pixmap_ = renderSvg(":/ball.svg", size(), parent->devicePixelRatioF());
+}
+
+void BallPiece::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawPixmap(rect(), pixmap_);
+}
+
+PitchWidget::PitchWidget(QWidget* parent, MatchKind kind) : QWidget(parent), kind_(kind) {
+    setObjectName("pitch");
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, colour::green);
+    setPalette(pal);
+}
+
+void PitchWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const auto markings = kind_ == MatchKind::OnePlayer ? kOnePlayerMarkings : twoPlayerMarkings();
+    for (const Marking& m : markings) {
+        p.setPen(QPen(m.redLine ? colour::red : colour::white, m.widthPx, Qt::SolidLine, Qt::SquareCap));
+        p.drawLine(QPointF(m.x1 / kTwipsPerPixel, m.y1 / kTwipsPerPixel),
+                   QPointF(m.x2 / kTwipsPerPixel, m.y2 / kTwipsPerPixel));
+    }
+    // Centre circle Shape1: an unfilled oval in its box.
+    const int circleHeight = kind_ == MatchKind::OnePlayer ? 2304 : 2302;
+    p.setPen(QPen(colour::white, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(4800 / kTwipsPerPixel, 3000 / kTwipsPerPixel, 2172 / kTwipsPerPixel,
+                         circleHeight / kTwipsPerPixel));
+}
+
+}  // namespace kestrova::app

@@ -1,0 +1,52 @@
+#pragma once
+// The pitch and the pieces on it, painted from the match state.
+#include <QPixmap>
+#include <QWidget>
+
+#include "match/match_state.h"
+
+namespace kestrova::app {
+
+// A player piece: a filled circle with an outline of the same colour.
+class PlayerPiece : public QWidget {
+    Q_OBJECT
+public:
+    PlayerPiece(QWidget* parent, const QString& name, const QColor& colour, const QString& accessibleName);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor colour_;
+};
+
+// The ball: our soccer-ball picture with transparent surroundings.
+class BallPiece : public QWidget {
+    Q_OBJECT
+public:
+    explicit BallPiece(QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap pixmap_;
+};
+
+// The green pitch with its markings; the pieces and labels are its children.
+class PitchWidget : public QWidget {
+    Q_OBJECT
+public:
+    PitchWidget(QWidget* parent, MatchKind kind);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    MatchKind kind_;
+};
+
+// Moves a piece widget to the place of a piece of the match state.
+void placePiece(QWidget* widget, const Piece& piece);
+
+}  // namespace kestrova::app

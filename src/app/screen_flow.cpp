@@ -1,0 +1,199 @@
+#include "screen_flow.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+
+#include "controls_window.h"
+#include "match_window.h"
+#include "select_player_window.h"
+#include "start_up_window.h"
+
+// Our artwork is compiled into this static library; registering it here pulls it into every
+// program that builds the screens.
+static void initAssets() { Q_INIT_RESOURCE(assets); }
+
+namespace kestrova::app {
+
+ScreenFlow::ScreenFlow(AppContext& context, std::function<void()> quit)
+    : context_(context), quit_(std::move(quit)) {
+    initAssets();
+    qApp->installEventFilter(this);
+}
+
+ScreenFlow::~ScreenFlow() {
+    qApp->removeEventFilter(this);
+    delete selectPlayer_;
+    delete controls_;
+    delete controls2_;
+    delete startUp_;
+    delete player1_;
+    delete player2_;
+}
+
+template <typename W>
+void ScreenFlow::destroy(QPointer<W>& window) {
+    if (!window) return;
+    W* w = window;
+    window = nullptr;
+    w->hide();
+    w->deleteLater();
+}
+
+void ScreenFlow::start() { showStartUp(); }
+
+StartUpWindow* ScreenFlow::startUp() {
+    if (!startUp_) startUp_ = new StartUpWindow(*this);
+    return startUp_;
+}
+
+ControlsWindow* ScreenFlow::controls(MatchKind kind) {
+    QPointer<ControlsWindow>& w = kind == MatchKind::OnePlayer ? controls_ : controls2_;
+    if (!w) w = new ControlsWindow(*this, kind);
+    return w;
+}
+
+StartUpWindow* ScreenFlow::existingStartUp() const { return startUp_; }
+SelectPlayerWindow* ScreenFlow::existingSelectPlayer() const { return selectPlayer_; }
+
+ControlsWindow* ScreenFlow::existingControls(MatchKind kind) const {
+    return kind == MatchKind::OnePlayer ? controls_ : controls2_;
+}
+
+SelectPlayerWindow* ScreenFlow::selectPlayer() {
+    if (!selectPlayer_) selectPlayer_ = new SelectPlayerWindow(*this);
+    return selectPlayer_;
+}
+
+MatchWindow* ScreenFlow::matchWindow(MatchKind kind) {
+    QPointer<MatchWindow>& w = kind == MatchKind::OnePlayer ? player1_ : player2_;
+    if (!w) w = new MatchWindow(*this, kind);
+    return w;
+}
+
+MatchWindow* ScreenFlow::existingMatchWindow(MatchKind kind) const {
+    return kind == MatchKind::OnePlayer ? player1_ : player2_;
+}
+
+void ScreenFlow::showStartUp() {
+    if (ended_) return;
+    StartUpWindow* w = startUp();
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+void ScreenFlow::onePlayerGame() {
+    if (ended_) return;
+    startUp()->hide();
+    SelectPlayerWindow* w = selectPlayer();
+    w->setWindowModality(Qt::ApplicationModal);
+    w->show();
+    w->raise();
+    w->activateWindow();
+    w->setFocus();
+}
+
+void ScreenFlow::twoPlayerGame() {
+    if (ended_) return;
+    ControlsWindow* w = controls(MatchKind::TwoPlayer);
+    w->setWindowModality(Qt::ApplicationModal);
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+void ScreenFlow::endProgram() {
+    if (ended_) return;
+    ended_ = true;
+    // Nothing runs after the end: no tick, no handler of a window.
+    context_.scheduler.shutdown();
+    for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
+    quit_();
+}
+
+void ScreenFlow::startGame(MatchKind kind) {
+    if (ended_) return;
+    destroy(startUp_);
+    if (kind == MatchKind::OnePlayer) {
+        destroy(controls_);
+    } else {
+        destroy(controls2_);
+    }
+    MatchWindow* w = matchWindow(kind);
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+void ScreenFlow::leaveControls(MatchKind kind) {
+    if (ended_) return;
+    if (kind == MatchKind::OnePlayer) {
+        destroy(controls_);
+    } else {
+        destroy(controls2_);
+    }
+    showStartUp();
+}
+
+void ScreenFlow::chooseOpponent(int index) {
+    if (ended_) return;
+    context_.declarations.OpponentIndex = static_cast<std::int16_t>(index);
+    // The first choice creates the one-player window, hidden, and its unseen match starts.
+    matchWindow(MatchKind::OnePlayer)->setOpponent(index);
+    destroy(selectPlayer_);
+    ControlsWindow* w = controls(MatchKind::OnePlayer);
+    w->setWindowModality(Qt::NonModal);
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+void ScreenFlow::leaveSelection() {
+    if (ended_) return;
+    destroy(selectPlayer_);
+    showStartUp();
+}
+
+void ScreenFlow::showStartUpForExit() {
+    // While the opponent selection is open every way out of it shows a screen of its own (the
+    // one-player controls or the start-up screen), so a match that ends unseen behind it leaves
+    // the screens alone instead of bringing the start-up screen up beside a modal one.
+    if (selectPlayer_ && selectPlayer_->isVisible()) return;
+    showStartUp();
+}
+
+void ScreenFlow::windowClosed(QWidget* window) {
+    if (ended_) return;
+    if (window == startUp_) {
+        endProgram();
+        return;
+    }
+    // Any other screen closed with its close box is destroyed, and the start-up screen comes back
+    // so that the program never runs on with no window to show for it.
+    if (window == selectPlayer_) destroy(selectPlayer_);
+    if (window == controls_) destroy(controls_);
+    if (window == controls2_) destroy(controls2_);
+    if (window == player1_) destroy(player1_);
+    if (window == player2_) destroy(player2_);
+    showStartUp();
+}
+
+bool ScreenFlow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && watched->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(watched);
+        if (widget->isWindow()) {
+            const bool fromElsewhere = !anyActivated_ || lastActive_ != widget;
+            anyActivated_ = true;
+            lastActive_ = widget;
+            // Focus that comes back from another program is no activation; a first show, or a
+            // switch from another of our windows, is.
+            if (fromElsewhere && widget->isVisible() && !ended_) {
+                if (widget == player1_ || widget == player2_) static_cast<MatchWindow*>(widget)->activated();
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace kestrova::app

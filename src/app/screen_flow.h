@@ -1,0 +1,89 @@
+#pragma once
+// The one place that decides which window is created, shown (ordinary or modal), hidden or
+// destroyed. Each window is a single program-wide instance, created on first reference.
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+#include "app_context.h"
+#include "match/match_state.h"
+
+class QWidget;
+
+namespace kestrova::app {
+
+class StartUpWindow;
+class ControlsWindow;
+class SelectPlayerWindow;
+class MatchWindow;
+
+class ScreenFlow : public QObject {
+    Q_OBJECT
+public:
+    // `quit` ends the event loop; it is called once, when the program ends.
+    ScreenFlow(AppContext& context, std::function<void()> quit);
+    ~ScreenFlow() override;
+
+    AppContext& context() { return context_; }
+
+    // Program start: create and show the start-up screen.
+    void start();
+
+    // The windows, each created on first reference (a match window runs its creation step then).
+    StartUpWindow* startUp();
+    ControlsWindow* controls(MatchKind kind);
+    SelectPlayerWindow* selectPlayer();
+    MatchWindow* matchWindow(MatchKind kind);
+
+    // The windows if they exist, without creating them.
+    StartUpWindow* existingStartUp() const;
+    ControlsWindow* existingControls(MatchKind kind) const;
+    SelectPlayerWindow* existingSelectPlayer() const;
+    MatchWindow* existingMatchWindow(MatchKind kind) const;
+
+    // Start-up screen.
+    void onePlayerGame();
+    void twoPlayerGame();
+    void endProgram();
+    bool ended() const { return ended_; }
+
+    // Controls screens.
+    void startGame(MatchKind kind);
+    void leaveControls(MatchKind kind);
+
+    // Opponent selection.
+    void chooseOpponent(int index);
+    void leaveSelection();
+
+    // A match window's Exit asks for the start-up screen.
+    void showStartUpForExit();
+
+    // A title-bar close box was used on `window`.
+    void windowClosed(QWidget* window);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void showStartUp();
+    template <typename W>
+    void destroy(QPointer<W>& window);
+
+    AppContext& context_;
+    std::function<void()> quit_;
+    bool ended_ = false;
+
+    QPointer<StartUpWindow> startUp_;
+    QPointer<ControlsWindow> controls_;
+    QPointer<ControlsWindow> controls2_;
+    QPointer<SelectPlayerWindow> selectPlayer_;
+    QPointer<MatchWindow> player1_;
+    QPointer<MatchWindow> player2_;
+
+    // The last of the program's own windows that was active, to tell an activation (from
+    // another of our windows, or a first show) from focus coming back from another program.
+    QPointer<QWidget> lastActive_;
+    bool anyActivated_ = false;
+};
+
+}  // namespace kestrova::app

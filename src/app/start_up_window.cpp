@@ -1,0 +1,46 @@
+#include "start_up_window.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+#include "fonts.h"
+#include "screen_flow.h"
+#include "widgets.h"
+
+namespace kestrova::app {
+
+StartUpWindow::StartUpWindow(ScreenFlow& flow) : QWidget(nullptr), flow_(flow) {
+    setUpScreen(this, "frmStartUp", "Kestrova Soccer", colour::black, 3165, 3195);
+    makeLabel(this, "Label1", "Kestrova", 756, 120, comicFont(13.5), colour::yellow, Qt::AlignHCenter);
+    makeLabel(this, "Label2", "Soccer", 852, 480, comicFont(24), colour::yellow, Qt::AlignHCenter);
+    makePicture(this, "Image2", ":/ball.svg", 1320, 1200, 492, 492, "Soccer ball");
+    auto* one = new PushButton(this, "cmd1Player", "1 Player Game", 840, 1920, 1452, 324);
+    auto* two = new PushButton(this, "cmd2Player", "2 Player Game", 840, 2520, 1452, 324);
+    auto* end = new PictureButton(this, "imgEnd", ":/exit.svg", 2400, 2880, 768, 360, "EXIT");
+    connect(one, &QPushButton::clicked, this, [this] { flow_.onePlayerGame(); });
+    connect(two, &QPushButton::clicked, this, [this] { flow_.twoPlayerGame(); });
+    connect(end, &QAbstractButton::clicked, this, [this] { flow_.endProgram(); });
+    setTabOrder(one, two);
+    one->setFocus();
+}
+
+void StartUpWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!focusWidget()) findChild<QWidget*>("cmd1Player")->setFocus();
+}
+
+void StartUpWindow::keyPressEvent(QKeyEvent* event) {
+    // Esc reaches the window from either button, the only controls that take the focus.
+    if (event->key() == Qt::Key_Escape) {
+        flow_.endProgram();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void StartUpWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    flow_.windowClosed(this);
+}
+
+}  // namespace kestrova::app

@@ -1,0 +1,112 @@
+#include "widgets.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QStyle>
+#include <QSvgRenderer>
+#include <QWidget>
+
+#include "twips.h"
+
+namespace kestrova::app {
+
+Qt::WindowFlags fixedWindowFlags(bool minimiseBox) {
+    Qt::WindowFlags f = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                        Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+    if (minimiseBox) f |= Qt::WindowMinimizeButtonHint;
+    return f;
+}
+
+void setUpScreen(QWidget* window, const QString& name, const QString& caption, const QColor& background,
+                 int clientWidthTwips, int clientHeightTwips, bool minimiseBox) {
+    window->setObjectName(name);
+    window->setWindowTitle(caption);
+    window->setWindowFlags(fixedWindowFlags(minimiseBox));
+    window->setWindowIcon(QIcon(":/icon.svg"));
+    window->setAutoFillBackground(true);
+    QPalette pal = window->palette();
+    pal.setColor(QPalette::Window, background);
+    window->setPalette(pal);
+    const QSize client = pxSize(clientWidthTwips, clientHeightTwips);
+    window->setFixedSize(client);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        window->move(area.center() - QPoint(client.width() / 2, client.height() / 2));
+    }
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int xTwips, int yTwips,
+                  const QFont& font, const QColor& colour, Qt::Alignment align) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    label->setPalette(pal);
+    label->setAlignment(align | Qt::AlignVCenter);
+    label->move(px(xTwips, yTwips));
+    label->adjustSize();
+    return label;
+}
+
+QPixmap renderSvg(const QString& resource, QSize size, qreal devicePixelRatio) {
+    QPixmap pixmap(size * devicePixelRatio);
+    pixmap.fill(Qt::transparent);
+    QSvgRenderer renderer(resource);
+    QPainter painter(&pixmap);
+    renderer.render(&painter);
+    painter.end();
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    return pixmap;
+}
+
+QLabel* makePicture(QWidget* parent, const QString& name, const QString& resource, int x, int y, int w, int h,
+                    const QString& accessibleName) {
+    auto* picture = new QLabel(parent);
+    picture->setObjectName(name);
+    picture->setGeometry(pxRect(x, y, w, h));
+    picture->setPixmap(renderSvg(resource, picture->size(), parent->devicePixelRatioF()));
+    picture->setAccessibleName(accessibleName);
+    return picture;
+}
+
+PushButton::PushButton(QWidget* parent, const QString& name, const QString& text, int x, int y, int w, int h)
+    : QPushButton(text, parent) {
+    setObjectName(name);
+    setGeometry(pxRect(x, y, w, h));
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void PushButton::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (!event->isAutoRepeat()) click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+}  // namespace kestrova::app
+
+namespace kestrova::app {
+
+PictureButton::PictureButton(QWidget* parent, const QString& name, const QString& resource, int x, int y, int w,
+                             int h, const QString& accessibleName)
+    : QAbstractButton(parent) {
+    setObjectName(name);
+    setGeometry(pxRect(x, y, w, h));
+    setFocusPolicy(Qt::NoFocus);
+    setText(accessibleName);
+    setAccessibleName(accessibleName);
+    setCursor(Qt::PointingHandCursor);
+    pixmap_ = renderSvg(resource, size(), parent->devicePixelRatioF());
+}
+
+void PictureButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawPixmap(rect(), pixmap_);
+}
+
+}  // namespace kestrova::app

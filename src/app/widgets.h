@@ -1,0 +1,61 @@
+#pragma once
+// Small building blocks shared by the screens.
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPushButton>
+#include <QString>
+
+class QWidget;
+
+namespace kestrova::app {
+
+// Window flags of a fixed-size screen with a close box and, if asked, a minimise box.
+Qt::WindowFlags fixedWindowFlags(bool minimiseBox);
+
+// Common set-up of a top-level screen: name, caption, icon, background colour and a fixed
+// client area in twips, centred on the screen.
+void setUpScreen(QWidget* window, const QString& name, const QString& caption, const QColor& background,
+                 int clientWidthTwips, int clientHeightTwips, bool minimiseBox = false);
+
+// A label placed at (x, y) twips and sized to its text.
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int xTwips, int yTwips,
+                  const QFont& font, const QColor& colour, Qt::Alignment align = Qt::AlignLeft);
+
+// A picture from our resources stretched to the given box (twips).
+QLabel* makePicture(QWidget* parent, const QString& name, const QString& resource, int x, int y, int w, int h,
+                    const QString& accessibleName);
+
+// The picture of a resource rendered at `size` pixels (device-pixel aware).
+QPixmap renderSvg(const QString& resource, QSize size, qreal devicePixelRatio = 1.0);
+
+// A push button that also answers Enter and Return while it has the focus, and passes Esc on
+// to its window.
+class PushButton : public QPushButton {
+    Q_OBJECT
+public:
+    PushButton(QWidget* parent, const QString& name, const QString& text, int x, int y, int w, int h);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+}  // namespace kestrova::app
+
+namespace kestrova::app {
+
+// A picture that acts on a click (press and release over it). It takes no keyboard focus, but
+// assistive technology sees it as a button with the given name.
+class PictureButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    PictureButton(QWidget* parent, const QString& name, const QString& resource, int x, int y, int w, int h,
+                  const QString& accessibleName);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap pixmap_;
+};
+
+}  // namespace kestrova::app
