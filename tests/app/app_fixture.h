@@ -1,0 +1,111 @@
+#pragma once
+// The whole program on the virtual clock, with a message box that records what it is shown.
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "app/app_context.h"
+#include "app/controls_window.h"
+#include "app/match_window.h"
+#include "app/screen_flow.h"
+#include "app/select_player_window.h"
+#include "app/start_up_window.h"
+#include "opponent/roster.h"
+#include "platform/clock_random.h"
+#include "platform/message_box.h"
+#include "platform/virtual_clock.h"
+
+namespace kestrova::test {
+
+class RecordingMessageBox : public platform::MessageBox {
+public:
+    void warning(QWidget*, const QString& title, const QString& text) override {
+        titles.append(title);
+        texts.append(text);
+        if (whileOpen) whileOpen();
+    }
+    QStringList titles;
+    QStringList texts;
+    std::function<void()> whileOpen;  // runs while the box is "open"
+};
+
+struct App {
+    platform::VirtualClock clock;
+    platform::ClockRandom random{clock, 12345};
+    RecordingMessageBox messageBox;
+    app::AppContext context{clock, random, messageBox, {}};
+    int quits = 0;
+    app::ScreenFlow flow{context, [this] { ++quits; }};
+
+    App() {
+        static const bool quiet = [] {
+            previousHandler() = qInstallMessageHandler(quietOffscreen);
+            return true;
+        }();
+        (void)quiet;
+        flow.start();
+        settle();
+    }
+
+    // The offscreen platform cannot raise windows and says so on every show; nothing else is hidden.
+    static QtMessageHandler& previousHandler() {
+        static QtMessageHandler handler = nullptr;
+        return handler;
+    }
+    static void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (message.contains(QLatin1String("does not support raise()"))) return;
+        if (previousHandler()) previousHandler()(type, context, message);
+    }
+
+    // Lets deferred deletions and window-system events (activation) through; no time passes.
+    static void settle() {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+        }
+    }
+
+    void advance(std::int64_t ms) { clock.advance(ms); }
+
+    app::MatchWindow* player1() const { return flow.existingMatchWindow(MatchKind::OnePlayer); }
+    app::MatchWindow* player2() const { return flow.existingMatchWindow(MatchKind::TwoPlayer); }
+
+    static void click(QWidget* window, const char* name) {
+        auto* w = window->findChild<QWidget*>(name);
+        QVERIFY2(w, name);
+        QTest::mouseClick(w, Qt::LeftButton);
+        settle();
+    }
+
+    static QString text(QWidget* window, const char* name) {
+        auto* label = window->findChild<QLabel*>(name);
+        return label ? label->text() : QStringLiteral("<no %1>").arg(name);
+    }
+
+    // Start-up screen -> 2 Player Game -> Start Game: the two-player match runs.
+    app::MatchWindow* startTwoPlayer() {
+        click(flow.startUp(), "cmd2Player");
+        click(flow.controls(MatchKind::TwoPlayer), "cmdStartGame");
+        return player2();
+    }
+
+    // Start-up screen -> 1 Player Game -> portrait -> one-player controls (match window hidden).
+    void chooseOpponent(int index) {
+        click(flow.startUp(), "cmd1Player");
+        app::SelectPlayerWindow* select = flow.existingSelectPlayer();
+        QVERIFY(select);
+        QTest::mouseClick(select->portrait(index), Qt::LeftButton);
+        settle();
+    }
+
+    app::MatchWindow* startOnePlayer(int index) {
+        chooseOpponent(index);
+        click(flow.controls(MatchKind::OnePlayer), "cmdStartGame");
+        return player1();
+    }
+};
+
+}  // namespace kestrova::test

@@ -1,0 +1,341 @@
+// The screens and every way between them, offscreen on the virtual clock.
+#include <QtTest>
+
+#include "app_fixture.h"
+
+using namespace kestrova;
+using kestrova::test::App;
+
+class TestFlow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startUpScreen();
+    void controlsScreens_data();
+    void controlsScreens();
+    void twoPlayerPathAndBack();
+    void endsFromStartUp_data();
+    void endsFromStartUp();
+    void nothingRunsAfterTheEnd();
+    void onePlayerPath();
+    void escapeFromOnePlayerControlsKeepsUnseenMatch();
+    void selectionHighlight();
+    void selectionChoosesOnAnyButton_data();
+    void selectionChoosesOnAnyButton();
+    void selectionEscapeChangesNothing();
+    void secondChoiceReplacesOpponent();
+    void closeBoxes_data();
+    void closeBoxes();
+};
+
+void TestFlow::startUpScreen() {
+    App app;
+    app::StartUpWindow* w = app.flow.existingStartUp();
+    QVERIFY(w && w->isVisible());
+    QCOMPARE(w->objectName(), QString("frmStartUp"));
+    QCOMPARE(w->windowTitle(), QString("Kestrova Soccer"));
+    QCOMPARE(w->size(), QSize(211, 213));  // 3165 x 3195 twips
+    QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(App::text(w, "Label1"), QString("Kestrova"));
+    QCOMPARE(App::text(w, "Label2"), QString("Soccer"));
+    auto* one = w->findChild<QPushButton*>("cmd1Player");
+    auto* two = w->findChild<QPushButton*>("cmd2Player");
+    QCOMPARE(one->text(), QString("1 Player Game"));
+    QCOMPARE(two->text(), QString("2 Player Game"));
+    QCOMPARE(one->geometry(), QRect(56, 128, 97, 22));
+    QCOMPARE(w->focusWidget(), one);
+    QVERIFY(w->findChild<QWidget*>("imgEnd"));
+    QVERIFY(w->findChild<QWidget*>("Image2"));
+}
+
+void TestFlow::controlsScreens_data() {
+    QTest::addColumn<bool>("onePlayer");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QStringList>("labels");
+    QTest::newRow("one player") << true << "frmControls" << "One Player Controls" << QSize(211, 205)
+                                << QStringList{"Up:", "Down:", "Left:", "Right:"};
+    QTest::newRow("two players") << false << "frmControls2" << "Two Player Controls" << QSize(306, 246)
+                                 << QStringList{"Player 1", "Player 2", "Up:", "W", "Up:", "Down:", "S", "Down:",
+                                                "Left:", "A", "Left:", "Right:", "D", "Right:"};
+}
+
+void TestFlow::controlsScreens() {
+    QFETCH(bool, onePlayer);
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QSize, size);
+    QFETCH(QStringList, labels);
+    App app;
+    app::ControlsWindow* w = app.flow.controls(onePlayer ? MatchKind::OnePlayer : MatchKind::TwoPlayer);
+    QCOMPARE(w->objectName(), name);
+    QCOMPARE(w->windowTitle(), caption);
+    QCOMPARE(w->size(), size);
+    QStringList texts;
+    for (int i = 0; i < labels.size(); ++i) texts << App::text(w, qPrintable(QString("lControls(%1)").arg(i)));
+    QCOMPARE(texts, labels);
+    for (const char* picture : {"Image1", "Image2", "Image3", "Image4"}) {
+        QCOMPARE(w->findChild<QWidget*>(picture)->size(), QSize(20, 20));
+    }
+    // Start Game is the only control that takes the focus.
+    QList<QWidget*> focusable;
+    for (QWidget* child : w->findChildren<QWidget*>()) {
+        if (child->focusPolicy() != Qt::NoFocus) focusable << child;
+    }
+    QCOMPARE(focusable.size(), 1);
+    QCOMPARE(focusable.first()->objectName(), QString("cmdStartGame"));
+}
+
+void TestFlow::twoPlayerPathAndBack() {
+    App app;
+    App::click(app.flow.startUp(), "cmd2Player");
+    app::ControlsWindow* controls = app.flow.existingControls(MatchKind::TwoPlayer);
+    QVERIFY(controls && controls->isVisible());
+    QCOMPARE(controls->windowModality(), Qt::ApplicationModal);
+    QVERIFY(app.flow.existingStartUp()->isVisible());  // stays visible, inert behind
+
+    // Esc on Start Game: back to the start-up screen, the controls screen is gone.
+    QTest::keyClick(controls->findChild<QWidget*>("cmdStartGame"), Qt::Key_Escape);
+    App::settle();
+    QVERIFY(!app.flow.existingControls(MatchKind::TwoPlayer));
+    QVERIFY(app.flow.existingStartUp()->isVisible());
+
+    // Enter on Start Game starts the match; the start-up and controls screens are destroyed.
+    App::click(app.flow.startUp(), "cmd2Player");
+    QTest::keyClick(app.flow.existingControls(MatchKind::TwoPlayer)->findChild<QWidget*>("cmdStartGame"),
+                    Qt::Key_Return);
+    App::settle();
+    app::MatchWindow* match = app.player2();
+    QVERIFY(match && match->isVisible());
+    QVERIFY(!app.flow.existingStartUp());
+    QVERIFY(!app.flow.existingControls(MatchKind::TwoPlayer));
+    QVERIFY(!app.player1());
+
+    // Esc in the match: the start-up screen is created anew, the match window hidden but kept.
+    QTest::keyClick(match, Qt::Key_Escape);
+    App::settle();
+    QVERIFY(app.flow.existingStartUp() && app.flow.existingStartUp()->isVisible());
+    QCOMPARE(app.player2(), match);
+    QVERIFY(!match->isVisible());
+    QVERIFY(match->state().paused);
+
+    // And again: the same window, a fresh running match.
+    QCOMPARE(app.startTwoPlayer(), match);
+    QVERIFY(match->isVisible());
+    QVERIFY(!match->state().paused);
+    QCOMPARE(match->state().ball.left, 5640);
+}
+
+void TestFlow::endsFromStartUp_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Esc on 1 Player Game") << "esc1";
+    QTest::newRow("Esc on 2 Player Game") << "esc2";
+    QTest::newRow("EXIT picture") << "exit";
+}
+
+void TestFlow::endsFromStartUp() {
+    QFETCH(QString, how);
+    App app;
+    // A hidden match window does not keep the program alive.
+    app::MatchWindow* match = app.startTwoPlayer();
+    QTest::keyClick(match, Qt::Key_Escape);
+    App::settle();
+    app::StartUpWindow* w = app.flow.existingStartUp();
+    if (how == "exit") {
+        App::click(w, "imgEnd");
+    } else {
+        auto* button = w->findChild<QWidget*>(how == "esc1" ? "cmd1Player" : "cmd2Player");
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Escape);
+    }
+    QCOMPARE(app.quits, 1);
+    QVERIFY(app.flow.ended());
+}
+
+void TestFlow::nothingRunsAfterTheEnd() {
+    App app;
+    app::MatchWindow* match = app.startTwoPlayer();
+    match->state().blueKeys.left = true;
+    app.flow.endProgram();
+    const Piece before = match->state().blue;
+    const auto clockBefore = app.context.declarations.TimeRemaining;
+    app.advance(5000);
+    QCOMPARE(match->state().blue, before);
+    QCOMPARE(app.context.declarations.TimeRemaining, clockBefore);
+    QVERIFY(!match->isVisible());
+    app.flow.onePlayerGame();  // a late click does nothing
+    QVERIFY(!app.flow.existingSelectPlayer());
+    QCOMPARE(app.quits, 1);
+}
+
+void TestFlow::onePlayerPath() {
+    App app;
+    App::click(app.flow.startUp(), "cmd1Player");
+    QVERIFY(!app.flow.existingStartUp()->isVisible());
+    app::SelectPlayerWindow* select = app.flow.existingSelectPlayer();
+    QVERIFY(select && select->isVisible());
+    QCOMPARE(select->windowModality(), Qt::ApplicationModal);
+    QCOMPARE(select->windowTitle(), QString("Select Opponent"));
+    QCOMPARE(select->size(), QSize(460, 115));
+    QVERIFY(!app.player1());
+
+    QTest::mouseClick(select->portrait(4), Qt::LeftButton);
+    App::settle();
+    QCOMPARE(app.context.declarations.OpponentIndex, std::int16_t(4));
+    QVERIFY(!app.flow.existingSelectPlayer());
+    app::MatchWindow* match = app.player1();
+    QVERIFY(match && !match->isVisible());
+    QCOMPARE(App::text(match, "lblOpponent"), QString("Opponent : Fennic"));
+    QVERIFY(!match->findChild<QLabel*>("OpponentPortrait")->pixmap().isNull());
+    QCOMPARE(match->state().tacticRoll, std::int16_t(0));  // no New Game yet
+    app::ControlsWindow* controls = app.flow.existingControls(MatchKind::OnePlayer);
+    QVERIFY(controls && controls->isVisible());
+    QCOMPARE(controls->windowModality(), Qt::NonModal);
+
+    // The unseen match runs meanwhile.
+    app.advance(2000);
+    QCOMPARE(int(app.context.declarations.TimeRemaining), 89);
+
+    App::click(controls, "cmdStartGame");
+    QVERIFY(match->isVisible());
+    QVERIFY(!app.flow.existingStartUp());
+    QVERIFY(!app.flow.existingControls(MatchKind::OnePlayer));
+    QCOMPARE(int(app.context.declarations.TimeRemaining), 90);  // activation started a fresh match
+    QVERIFY(match->state().tacticRoll >= 1 && match->state().tacticRoll <= 3);
+}
+
+void TestFlow::escapeFromOnePlayerControlsKeepsUnseenMatch() {
+    App app;
+    app.chooseOpponent(2);
+    app::MatchWindow* match = app.player1();
+    app::ControlsWindow* controls = app.flow.existingControls(MatchKind::OnePlayer);
+    QTest::keyClick(controls->findChild<QWidget*>("cmdStartGame"), Qt::Key_Escape);
+    App::settle();
+    QVERIFY(!app.flow.existingControls(MatchKind::OnePlayer));
+    QVERIFY(app.flow.existingStartUp()->isVisible());
+    QCOMPARE(app.player1(), match);
+    QVERIFY(!match->state().paused);  // hidden and still running
+}
+
+void TestFlow::selectionHighlight() {
+    App app;
+    App::click(app.flow.startUp(), "cmd1Player");
+    app::SelectPlayerWindow* select = app.flow.existingSelectPlayer();
+    for (int i = 1; i <= 5; ++i) {
+        QVERIFY(!select->portrait(i)->highlighted());
+        QCOMPARE(select->portrait(i)->height(), 96);
+        QCOMPARE(select->name(i), QString::fromUtf8(roster::name(i).data()));
+    }
+    QTest::mouseMove(select->portrait(2), QPoint(10, 10));
+    QVERIFY(select->portrait(2)->highlighted());
+    QCOMPARE(select->portrait(2)->height(), 101);  // 1512 twips
+    QTest::mouseMove(select->portrait(4), QPoint(10, 10));
+    QVERIFY(!select->portrait(2)->highlighted());
+    QVERIFY(select->portrait(4)->highlighted());
+    QCOMPARE(select->portrait(2)->height(), 101);  // the grown height never goes back
+    // Leaving the row keeps the last highlight.
+    QTest::mouseMove(select, QPoint(455, 110));
+    QVERIFY(select->portrait(4)->highlighted());
+    // The highlighted portrait is in front of its neighbours where they overlap.
+    QCOMPARE(select->childAt(select->portrait(4)->geometry().topLeft() + QPoint(2, 2)), select->portrait(4));
+}
+
+void TestFlow::selectionChoosesOnAnyButton_data() {
+    QTest::addColumn<int>("button");
+    QTest::newRow("left") << int(Qt::LeftButton);
+    QTest::newRow("right") << int(Qt::RightButton);
+    QTest::newRow("middle") << int(Qt::MiddleButton);
+}
+
+void TestFlow::selectionChoosesOnAnyButton() {
+    QFETCH(int, button);
+    App app;
+    App::click(app.flow.startUp(), "cmd1Player");
+    QTest::mouseClick(app.flow.existingSelectPlayer()->portrait(5), Qt::MouseButton(button));
+    App::settle();
+    QCOMPARE(app.context.declarations.OpponentIndex, std::int16_t(5));
+    QCOMPARE(App::text(app.player1(), "lblOpponent"), QString("Opponent : Olbran"));
+}
+
+void TestFlow::selectionEscapeChangesNothing() {
+    App app;
+    app.chooseOpponent(3);
+    App::click(app.flow.existingControls(MatchKind::OnePlayer), "cmdStartGame");
+    app::MatchWindow* match = app.player1();
+    QTest::keyClick(match, Qt::Key_Escape);
+    App::settle();
+
+    App::click(app.flow.startUp(), "cmd1Player");
+    QTest::keyClick(app.flow.existingSelectPlayer(), Qt::Key_Escape);
+    App::settle();
+    QVERIFY(!app.flow.existingSelectPlayer());
+    QVERIFY(app.flow.existingStartUp()->isVisible());
+    QCOMPARE(app.context.declarations.OpponentIndex, std::int16_t(3));
+    QCOMPARE(App::text(match, "lblOpponent"), QString("Opponent : Kaspen"));
+    QVERIFY(!app.flow.existingControls(MatchKind::OnePlayer));
+}
+
+void TestFlow::secondChoiceReplacesOpponent() {
+    App app;
+    app::MatchWindow* match = app.startOnePlayer(1);
+    QTest::keyClick(match, Qt::Key_Escape);
+    App::settle();
+    match->state().redGoals = 7;  // a creation step would reset this
+    const QImage before = match->findChild<QLabel*>("OpponentPortrait")->pixmap().toImage();
+    app.chooseOpponent(4);
+    QCOMPARE(app.player1(), match);
+    QCOMPARE(match->state().redGoals, 7);
+    QCOMPARE(app.context.declarations.OpponentIndex, std::int16_t(4));
+    QCOMPARE(App::text(match, "lblOpponent"), QString("Opponent : Fennic"));
+    QVERIFY(match->findChild<QLabel*>("OpponentPortrait")->pixmap().toImage() != before);
+}
+
+void TestFlow::closeBoxes_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("start-up ends the program") << "startup";
+    QTest::newRow("selection") << "select";
+    QTest::newRow("one-player controls") << "controls";
+    QTest::newRow("two-player controls") << "controls2";
+    QTest::newRow("match window") << "match";
+}
+
+void TestFlow::closeBoxes() {
+    QFETCH(QString, screen);
+    App app;
+    QWidget* w = nullptr;
+    if (screen == "startup") {
+        w = app.flow.existingStartUp();
+    } else if (screen == "select") {
+        App::click(app.flow.startUp(), "cmd1Player");
+        w = app.flow.existingSelectPlayer();
+    } else if (screen == "controls") {
+        app.chooseOpponent(1);
+        w = app.flow.existingControls(MatchKind::OnePlayer);
+    } else if (screen == "controls2") {
+        App::click(app.flow.startUp(), "cmd2Player");
+        w = app.flow.existingControls(MatchKind::TwoPlayer);
+    } else {
+        w = app.startTwoPlayer();
+    }
+    QPointer<QWidget> closed(w);
+    w->close();
+    App::settle();
+    if (screen == "startup") {
+        QCOMPARE(app.quits, 1);
+        return;
+    }
+    QVERIFY(!closed);  // destroyed
+    QCOMPARE(app.quits, 0);
+    QVERIFY(app.flow.existingStartUp() && app.flow.existingStartUp()->isVisible());
+    if (screen == "match") {
+        // Its timers went with it; a new match window starts afresh.
+        app.advance(1000);
+        app::MatchWindow* again = app.startTwoPlayer();
+        QVERIFY(again && again->isVisible());
+        QCOMPARE(again->state().redGoals, 0);
+    }
+}
+
+QTEST_MAIN(TestFlow)
+#include "tst_flow.moc"
