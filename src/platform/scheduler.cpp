@@ -90,12 +90,15 @@ bool Scheduler::fire(TimerId id) {
     Timer& after = it->second;
     after.running = false;
     // A tick that stopped, restarted or re-timed its own timer has already set the next due time.
-    if (after.active && after.due == dueBefore && after.intervalMs == intervalBefore) {
+    if (!after.active) return true;
+    if (after.due == dueBefore && after.intervalMs == intervalBefore) {
         // A late tick is not made up for: the next one comes a full interval after this one ran.
         after.due = dueBefore + after.intervalMs;
         if (after.due < nowMs()) after.due = nowMs() + after.intervalMs;
-        armed(id, after);
     }
+    // Re-arm even when the tick (or another handler meanwhile) re-timed the timer: a driver
+    // wake-up that came while the tick ran was dropped above.
+    armed(id, after);
     return true;
 }
 

@@ -1,0 +1,211 @@
+"""Two-player match in a real window: start it from the start-up screen, move both pieces to their
+limits, then score a goal by steering Blue next to the ball, and read it all off screenshots."""
+import os
+import re
+import subprocess
+import sys
+import time
+
+SHOTS = os.environ.get("SHOTS_DIR", "/tmp")
+TWIPS_PER_PIXEL = 15
+
+
+def run(*args):
+    return subprocess.run(args, check=True, capture_output=True, text=True).stdout
+
+
+def xdo(*args):
+    return run("xdotool", *map(str, args))
+
+
+def find_window(title, timeout=10.0):
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
+                             capture_output=True, text=True).stdout.split()
+        if out:
+            return out[-1]
+        time.sleep(0.1)
+    raise AssertionError(f"no visible window '{title}'")
+
+
+def geometry(window):
+    values = dict(line.split("=") for line in xdo("getwindowgeometry", "--shell", window).split())
+    return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+
+
+class Shot:
+    """A screenshot of one window, with pixel access."""
+
+    def __init__(self, window, name):
+        x, y, w, h = geometry(window)
+        path = os.path.join(SHOTS, name + ".png")
+        run("import", "-window", "root", "-crop", f"{w}x{h}+{x}+{y}", "+repage", path)
+        data = subprocess.run(["convert", path, "-depth", "8", "ppm:-"], check=True, capture_output=True).stdout
+        parts = data.split(b"\n", 3)  # P6, size, max value, pixels
+        self.width, self.height = map(int, parts[1].split())
+        self.pixels = parts[3]
+        self.path = path
+
+    def rgb(self, x, y):
+        i = 3 * (y * self.width + x)
+        return tuple(self.pixels[i:i + 3])
+
+    def pitch_origin(self):
+        """Top-left of the green pitch (below the menu bar)."""
+        for y in range(self.height):
+            for x in range(min(40, self.width)):
+                if self.rgb(x, y) == (0, 128, 0):
+                    return x, y
+        raise AssertionError("no pitch in " + self.path)
+
+    def piece(self, colour):
+        """Top-left of the player piece of the given colour, in twips, or None if none shows.
+        A piece is a disc 33 pixels across: the goal counts and the goal mouths share its colour,
+        but nowhere else do a row and a column of that colour both run 25 pixels or more."""
+        ox, oy = self.pitch_origin()
+        best = None
+        run = re.compile(b"(?:" + re.escape(bytes(colour)) + b"){25,}")
+        stride = 3 * self.width
+        for y in range(oy, self.height):
+            row = self.pixels[y * stride:(y + 1) * stride]
+            for m in run.finditer(row):
+                if m.start() % 3:
+                    continue
+                start, end = m.start() // 3, m.end() // 3
+                mid = (start + end - 1) // 2
+                top = bottom = y
+                while top > oy and self.rgb(mid, top - 1) == colour:
+                    top -= 1
+                while bottom + 1 < self.height and self.rgb(mid, bottom + 1) == colour:
+                    bottom += 1
+                if bottom - top + 1 >= 25 and (best is None or end - start > best[0]):
+                    best = (end - start, mid, (top + bottom) / 2)
+        if best is None:
+            return None
+        cx, cy = best[1] - ox, best[2] - oy
+        return tuple(round(((c - 16) * TWIPS_PER_PIXEL - 120) / 240) * 240 + 120 for c in (cx, cy))
+
+    def ball_row(self):
+        """Pitch y of the ball's dark patches while it runs in the centre column, or None."""
+        ox, oy = self.pitch_origin()
+        rows = [y - oy for y in range(oy, self.height) for x in range(ox + 379, ox + 388)
+                if sum(self.rgb(x, y)) < 150]
+        return sum(rows) / len(rows) if rows else None
+
+    def region(self, x, y, w, h):
+        ox, oy = self.pitch_origin()
+        return bytes(b for row in range(oy + y, oy + y + h)
+                     for b in self.pixels[3 * ((row) * self.width + ox + x):3 * ((row) * self.width + ox + x + w)])
+
+
+RED = (255, 0, 0)
+BLUE = (0, 0, 255)
+
+
+def check(condition, message):
+    if not condition:
+        raise AssertionError(message)
+    print("ok:", message)
+
+
+def hold(keys, seconds):
+    # One xdotool run, so that no process start-up stretches the time the keys are down.
+    xdo("keydown", "--delay", "0", *keys, "sleep", f"{seconds:.3f}", "keyup", "--delay", "0", *keys)
+
+
+def nudge(key):
+    """A press so short that it lets at most one movement step through."""
+    xdo("keydown", "--delay", "0", key, "sleep", "0.006", "keyup", "--delay", "0", key)
+    time.sleep(0.03)
+
+
+def step_to(window, colour, target, axis, less_key, more_key, name):
+    """Moves a piece along one axis to `target` twips by short presses, reading where it is."""
+    for attempt in range(200):
+        where = Shot(window, name).piece(colour)
+        if where is None:
+            raise AssertionError(f"{name}: piece not visible")
+        if where[axis] == target:
+            return where
+        gap = abs(where[axis] - target) // 240
+        key = less_key if where[axis] > target else more_key
+        if gap > 5:
+            hold([key], 0.01 * (gap - 4))  # short of the target: overshooting may touch the ball
+        else:
+            nudge(key)
+    raise AssertionError(f"{name}: could not reach {target}")
+
+
+def main(binary):
+    game = subprocess.Popen([binary], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        start = find_window("Kestrova Soccer")
+        time.sleep(0.5)
+        sx, sy, _, _ = geometry(start)
+        Shot(start, "1-start-up")
+        # "2 Player Game" sits at (840, 2520) twips, 1452 x 324.
+        xdo("mousemove", sx + 56 + 48, sy + 168 + 11, "click", "1")
+        controls = find_window("Two Player Controls")
+        time.sleep(0.4)
+        Shot(controls, "2-controls")
+        xdo("key", "Return")
+        time.sleep(0.5)
+        match = find_window("Kestrova Soccer")
+        xdo("windowfocus", match)
+        time.sleep(0.3)
+        shot = Shot(match, "3-kick-off")
+        check(shot.piece(RED) == (360, 3960), "Red stands on its kick-off place")
+        check(shot.piece(BLUE) == (10920, 3960), "Blue stands on its kick-off place")
+
+        # Right arrow and D held: Red runs to its right limit; Blue is at it already and stays.
+        hold(["Right", "d"], 2.0)
+        shot = Shot(match, "4-right-and-d")
+        check(shot.piece(BLUE) == (10920, 3960), "Blue stayed at its right limit")
+        # Red now lies under Blue; the Left arrow uncovers it.
+        hold(["Left"], 2.0)
+        shot = Shot(match, "5-left")
+        check(shot.piece(BLUE) == (360, 3960), "Blue ran to its left limit")
+        check(shot.piece(RED) == (10920, 3960), "Red had run to its right limit")
+
+        # A goal: F1 for a fresh match, Red's keeper steps into the top-left corner, Blue walks to
+        # the row 1560 two cells right of the centre column and steps in beside the ball's run.
+        # From there every touch sends the ball into Red's goal.
+        for attempt in range(3):
+            xdo("key", "F1")
+            time.sleep(0.2)
+            before = Shot(match, f"6-fresh-{attempt}")
+            blue_count = before.region(680, 8, 114, 90)
+            hold(["w", "a"], 1.5)
+            step_to(match, BLUE, 1560, 1, "Up", "Down", "7-blue-row")
+            step_to(match, BLUE, 6120, 0, "Left", "Right", "8-blue-column")
+            # Step in only while the ball runs down the lower half, well away from Blue's row,
+            # so that it comes to Blue from below or above and not along the row.
+            previous = None
+            for _ in range(200):
+                shot = Shot(match, f"10-blue-in-{attempt}")
+                if shot.piece(BLUE) == (5880, 1560):
+                    break
+                y = shot.ball_row()
+                if previous is not None and y is not None and y > previous and y > 200:
+                    nudge("Left")
+                previous = y
+            deadline = time.time() + 12
+            scored = False
+            while time.time() < deadline and not scored:
+                after = Shot(match, f"11-after-{attempt}")
+                scored = after.region(680, 8, 114, 90) != blue_count
+                time.sleep(0.2)
+            if scored:
+                break
+            print(f"no goal on attempt {attempt + 1}; trying again")
+        check(scored, "Blue scored and the count on the screen changed")
+        check(after.piece(RED) == (360, 3960), "the goal put Red back on its kick-off place")
+        print("screenshots in", SHOTS)
+    finally:
+        game.terminate()
+        game.wait(timeout=5)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])
