@@ -5,14 +5,19 @@
 
 #include "fonts.h"
 #include "screen_flow.h"
+#include "twips.h"
 #include "widgets.h"
 
 namespace kestrova::app {
 
 StartUpWindow::StartUpWindow(ScreenFlow& flow) : QWidget(nullptr), flow_(flow) {
     setUpScreen(this, "frmStartUp", "Kestrova Soccer", colour::black, 3165, 3195);
-    makeLabel(this, "Label1", "Kestrova", 756, 120, comicFont(13.5), colour::yellow, Qt::AlignHCenter);
-    makeLabel(this, "Label2", "Soccer", 852, 480, comicFont(24), colour::yellow, Qt::AlignHCenter);
+    // The two title lines share one centre line; fixing their widths keeps them centred over the
+    // ball whatever the width of the installed face.
+    makeLabel(this, "Label1", "Kestrova", 756, 120, comicFont(13.5), colour::yellow, Qt::AlignHCenter)
+        ->setFixedWidth(px(1776));
+    makeLabel(this, "Label2", "Soccer", 852, 480, comicFont(24), colour::yellow, Qt::AlignHCenter)
+        ->setFixedWidth(px(1584));
     makePicture(this, "Image2", ":/ball.svg", 1320, 1200, 492, 492, "Soccer ball");
     auto* one = new PushButton(this, "cmd1Player", "1 Player Game", 840, 1920, 1452, 324);
     auto* two = new PushButton(this, "cmd2Player", "2 Player Game", 840, 2520, 1452, 324);

@@ -1,0 +1,212 @@
+// How fast the rules play a whole match headless: one 91-second match on the virtual clock with
+// the timers wired as a match window wires them, plus a scripted keyboard for the humans.
+//
+//   bench_rules [matches per run] [runs]
+//
+// Prints, per kind of match, the median over the runs of matches per second, milliseconds per
+// match and nanoseconds per tick (scheduler dispatch included), and the ticks of one match.
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "match/match.h"
+#include "opponent/brain.h"
+#include "platform/clock_random.h"
+#include "platform/virtual_clock.h"
+
+using namespace kestrova;
+using platform::ClockRandom;
+using platform::Scheduler;
+using platform::VirtualClock;
+
+namespace {
+
+// Same-instant order of a match window's ticks: brain, movement, contact, ball, clock.
+constexpr int kOrderKeyboard = -1;
+constexpr int kOrderBrain = 0;
+constexpr int kOrderMove = 1;
+constexpr int kOrderTap = 2;
+constexpr int kOrderBall = 3;
+constexpr int kOrderCountdown = 4;
+
+constexpr std::int64_t kMatchMs = 91'000;  // 2000 ms to the first count, then 89 of 1000 ms
+
+enum class Workload { Scheduler, TwoPlayer, OnePlayer };
+
+struct Outcome {
+    std::int64_t ticks = 0;      // window timer ticks (the scripted keyboard is not counted)
+    std::int64_t overAtMs = -1;  // when the clock reached 0
+    int redGoals = 0;
+    int blueGoals = 0;
+};
+
+// A human at the keyboard, every 50 ms: heads for the cell behind the ball (as seen from the goal
+// it attacks) and now and then holds a wrong key for a while.
+class ScriptedPlayer {
+public:
+    ScriptedPlayer(bool blue, std::uint64_t seed, const Scheduler& clock) : blue_(blue), random_(clock, seed) {}
+
+    void play(MatchState& s) {
+        const Piece& me = blue_ ? s.blue : s.red;
+        const int targetLeft = s.ball.left + (blue_ ? pitch::kStep : -pitch::kStep);
+        const int targetTop = s.ball.top;
+        const bool fumble = random_.next() < 0.15;
+        const int wrong = static_cast<int>(random_.next() * 4);
+        const bool want[4] = {
+            fumble ? wrong == 0 : me.top > targetTop,
+            fumble ? wrong == 1 : me.top < targetTop,
+            fumble ? wrong == 2 : me.left > targetLeft,
+            fumble ? wrong == 3 : me.left < targetLeft,
+        };
+        const int arrows[4] = {keycode::kUp, keycode::kDown, keycode::kLeft, keycode::kRight};
+        const int letters[4] = {keycode::kW, keycode::kS, keycode::kA, keycode::kD};
+        for (int i = 0; i < 4; ++i) {
+            const int key = blue_ ? arrows[i] : letters[i];
+            if (want[i]) keyDown(s, key);
+            else keyUp(s, key);
+        }
+    }
+
+private:
+    bool blue_;
+    ClockRandom random_;
+};
+
+// One whole match as a window plays it: activation runs New Game, the timers run until the clock
+// reaches 0, and the match window then runs Exit.
+Outcome playMatch(Workload workload, int opponent) {
+    VirtualClock clock;
+    ClockRandom random(clock);
+    Outcome out;
+    const bool one = workload == Workload::OnePlayer;
+    std::int16_t timeRemaining = 0;
+    MatchState s = createMatch(one ? MatchKind::OnePlayer : MatchKind::TwoPlayer, timeRemaining);
+    ScriptedPlayer bluePlayer(true, 0xb1e, clock);
+    ScriptedPlayer redPlayer(false, 0x4ed, clock);
+
+    Scheduler::TimerId countdown = 0;
+    const auto add = [&](const char* name, int ms, int order, Scheduler::Tick tick) {
+        const auto id = clock.add(name, ms, order, std::move(tick));
+        clock.start(id);
+        return id;
+    };
+    if (workload == Workload::Scheduler) {
+        // The same timers with empty ticks: what the virtual clock itself costs.
+        add("ComputerBrain", 1, kOrderBrain, [&] { ++out.ticks; });
+        add("tmrMovePlayers", 10, kOrderMove, [&] { ++out.ticks; });
+        add("tmrBallTap", 1, kOrderTap, [&] { ++out.ticks; });
+        add("tmrMoveBall", 40, kOrderBall, [&] { ++out.ticks; });
+        countdown = add("tmrCountdown", pitch::kFirstSecondMs, kOrderCountdown, [&] {
+            ++out.ticks;
+            clock.setInterval(countdown, pitch::kSecondMs);
+        });
+        clock.advance(kMatchMs);
+        out.overAtMs = kMatchMs;
+        return out;
+    }
+
+    add("keyboard", 50, kOrderKeyboard, [&] {
+        bluePlayer.play(s);
+        if (!one) redPlayer.play(s);
+    });
+    if (one) {
+        add("ComputerBrain", 1, kOrderBrain, [&] {
+            ++out.ticks;
+            brainTick(s, opponent, random);
+        });
+    }
+    add("tmrMovePlayers", 10, kOrderMove, [&] {
+        ++out.ticks;
+        movementTick(s);
+    });
+    add("tmrBallTap", 1, kOrderTap, [&] {
+        ++out.ticks;
+        ballTapTick(s);
+    });
+    add("tmrMoveBall", 40, kOrderBall, [&] {
+        ++out.ticks;
+        ballTick(s, random);
+    });
+    countdown = add("tmrCountdown", pitch::kFirstSecondMs, kOrderCountdown, [&] {
+        ++out.ticks;
+        const ClockTick tick = clockTick(s, timeRemaining);
+        if (!tick.counted) return;
+        clock.setInterval(countdown, pitch::kSecondMs);
+        if (!tick.matchOver) return;
+        out.overAtMs = clock.nowMs();
+        out.redGoals = s.redGoals;
+        out.blueGoals = s.blueGoals;
+        // The result message would stand here; then Exit resets and pauses the match.
+        clock.stop(countdown);
+        exitMatch(s, timeRemaining, random);
+    });
+
+    newGame(s, timeRemaining, random);  // activation
+    clock.advance(kMatchMs);
+    return out;
+}
+
+struct Row {
+    std::string label;
+    Workload workload;
+    int opponent;
+};
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int matchesPerRun = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
+    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
+
+    const std::vector<Row> rows = {
+        {"scheduler only, empty ticks", Workload::Scheduler, 0},
+        {"two-player", Workload::TwoPlayer, 0},
+        {"one-player, level 1", Workload::OnePlayer, 1},
+        {"one-player, level 2", Workload::OnePlayer, 2},
+        {"one-player, level 3", Workload::OnePlayer, 3},
+        {"one-player, level 4", Workload::OnePlayer, 4},
+        {"one-player, level 5", Workload::OnePlayer, 5},
+    };
+
+    std::printf("bench_rules: one 91 s match on the virtual clock; %d matches per run, median of %d runs\n\n",
+                matchesPerRun, runs);
+    std::printf("%-28s %12s %10s %9s %13s %7s\n", "match", "matches/s", "ms/match", "ns/tick", "ticks/match",
+                "score");
+    for (const Row& row : rows) {
+        const Outcome reference = playMatch(row.workload, row.opponent);  // also a warm-up
+        if (reference.overAtMs != kMatchMs) {
+            std::fprintf(stderr, "%s: the clock ran out at %lld ms, not at %lld ms\n", row.label.c_str(),
+                         static_cast<long long>(reference.overAtMs), static_cast<long long>(kMatchMs));
+            return 1;
+        }
+        std::vector<double> seconds;
+        std::int64_t checksum = 0;
+        for (int r = 0; r < runs; ++r) {
+            const auto t0 = std::chrono::steady_clock::now();
+            for (int m = 0; m < matchesPerRun; ++m) checksum += playMatch(row.workload, row.opponent).ticks;
+            seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        }
+        if (checksum != reference.ticks * matchesPerRun * runs) {
+            std::fprintf(stderr, "%s: matches are not deterministic\n", row.label.c_str());
+            return 1;
+        }
+        const double perRun = median(seconds);
+        const double matchesPerSecond = matchesPerRun / perRun;
+        const double nsPerTick = perRun * 1e9 / (static_cast<double>(reference.ticks) * matchesPerRun);
+        const std::string score = std::to_string(reference.redGoals) + ":" + std::to_string(reference.blueGoals);
+        std::printf("%-28s %12.1f %10.3f %9.1f %13lld %7s\n", row.label.c_str(), matchesPerSecond,
+                    1e3 / matchesPerSecond, nsPerTick, static_cast<long long>(reference.ticks), score.c_str());
+    }
+    return 0;
+}
