@@ -1,5 +1,6 @@
-"""Two-player match in a real window: start it from the start-up screen, move both pieces to their
-limits, then score a goal by steering Blue next to the ball, and read it all off screenshots."""
+"""Two-player match in a real window: start it from the start-up screen, hold Right and D and see
+both pieces go as far as they should, then score a goal by steering Blue next to the ball's run;
+everything is read off screenshots."""
 import os
 import re
 import subprocess
@@ -159,14 +160,23 @@ def main(binary):
         check(shot.piece(BLUE) == (10920, 3960), "Blue stands on its kick-off place")
 
         # Right arrow and D held: Red runs to its right limit; Blue is at it already and stays.
-        hold(["Right", "d"], 2.0)
-        shot = Shot(match, "4-right-and-d")
-        check(shot.piece(BLUE) == (10920, 3960), "Blue stayed at its right limit")
-        # Red now lies under Blue; the Left arrow uncovers it.
-        hold(["Left"], 2.0)
-        shot = Shot(match, "5-left")
-        check(shot.piece(BLUE) == (360, 3960), "Blue ran to its left limit")
-        check(shot.piece(RED) == (10920, 3960), "Red had run to its right limit")
+        # Then the Up arrow lifts Blue off Red. Red's run crosses the ball's column and may touch
+        # the ball; should that end in a goal, which puts the pieces back, the run is made again.
+        for attempt in range(3):
+            if attempt:
+                print("the pieces are not where they should be; a goal may have come in between")
+                xdo("key", "F1")
+                time.sleep(0.2)
+            hold(["Right", "d"], 2.0)
+            right = Shot(match, f"4-right-and-d-{attempt}")
+            hold(["Up"], 2.0)
+            up = Shot(match, f"5-up-{attempt}")
+            where = (right.piece(BLUE), up.piece(BLUE), up.piece(RED))
+            if where == ((10920, 3960), (10920, 360), (10920, 3960)):
+                break
+        check(where[0] == (10920, 3960), "Blue stayed at its right limit")
+        check(where[1] == (10920, 360), "Blue ran up to its top limit")
+        check(where[2] == (10920, 3960), "Red had run to its right limit, under Blue")
 
         # A goal: F1 for a fresh match, Red's keeper steps into the top-left corner, Blue walks to
         # the row 1560 two cells right of the centre column and steps in beside the ball's run.
