@@ -1,4 +1,5 @@
 // A match window driven through its keys, menu and timers, offscreen on the virtual clock.
+#include <QAccessible>
 #include <QAction>
 #include <QtTest>
 
@@ -40,6 +41,7 @@ private slots:
     void unseenMatchEndsBehindControls();
     void unseenMatchEndsBehindSelection();
     void oneWindowCountsTheSharedClockPastZero();
+    void assistiveTechnologyReadsScoreAndTime();
 };
 
 void TestMatchWindow::layout_data() {
@@ -473,6 +475,28 @@ void TestMatchWindow::oneWindowCountsTheSharedClockPastZero() {
     QVERIFY(!two->isVisible());
     app.advance(120'000);
     QCOMPARE(app.messageBox.texts.size(), 2);  // no clock runs on
+}
+
+void TestMatchWindow::assistiveTechnologyReadsScoreAndTime() {
+    App app;
+    app::MatchWindow* w = app.startOnePlayer(3);
+    w->state().blueGoals = 2;
+    app.advance(2000);
+    auto name = [](QObject* o) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(o);
+        return a ? a->text(QAccessible::Name) : QString("<not accessible>");
+    };
+    QCOMPARE(name(w->findChild<QLabel*>("BlueGoals")), QString("2"));
+    QCOMPARE(name(w->findChild<QLabel*>("RedGoals")), QString("0"));
+    QCOMPARE(name(w->findChild<QLabel*>("lblTime")), QString("Time Remaining : 89"));
+    QCOMPARE(name(w->findChild<QLabel*>("lblOpponent")), QString("Opponent : Kaspen"));
+
+    QTest::keyClick(w, Qt::Key_Escape);
+    App::settle();
+    QAccessibleInterface* exit =
+        QAccessible::queryAccessibleInterface(app.flow.existingStartUp()->findChild<QWidget*>("imgEnd"));
+    QCOMPARE(exit->role(), QAccessible::Button);
+    QCOMPARE(exit->text(QAccessible::Name), QString("EXIT"));
 }
 
 QTEST_MAIN(TestMatchWindow)
