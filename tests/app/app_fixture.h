@@ -1,6 +1,7 @@
 #pragma once
 // The whole program on the virtual clock, with a message box that records what it is shown.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -19,6 +20,12 @@
 #include "platform/virtual_clock.h"
 
 namespace kestrova::test {
+
+// A key pressed or released in a window, as the window system delivers it.
+inline void key(QWidget* w, Qt::Key k, bool press, bool autoRepeat = false) {
+    QKeyEvent event(press ? QEvent::KeyPress : QEvent::KeyRelease, k, Qt::NoModifier, QString(), autoRepeat);
+    QCoreApplication::sendEvent(w, &event);
+}
 
 class RecordingMessageBox : public platform::MessageBox {
 public:

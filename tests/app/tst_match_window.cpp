@@ -7,15 +7,11 @@
 
 using namespace kestrova;
 using kestrova::test::App;
+using kestrova::test::key;
 
 namespace {
 
 QAction* action(QWidget* w, const char* name) { return w->findChild<QAction*>(name); }
-
-void key(QWidget* w, Qt::Key k, bool press, bool autoRepeat = false) {
-    QKeyEvent event(press ? QEvent::KeyPress : QEvent::KeyRelease, k, Qt::NoModifier, QString(), autoRepeat);
-    QCoreApplication::sendEvent(w, &event);
-}
 
 }  // namespace
 

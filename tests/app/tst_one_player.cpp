@@ -6,13 +6,9 @@
 
 using namespace kestrova;
 using kestrova::test::App;
+using kestrova::test::key;
 
 namespace {
-
-void key(QWidget* w, Qt::Key k, bool press) {
-    QKeyEvent event(press ? QEvent::KeyPress : QEvent::KeyRelease, k, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &event);
-}
 
 // A simple human: every 10 ms it steers Blue towards a cell right of the ball from where a touch
 // sends the ball left: straight along the row in front of the goal, diagonally towards those
