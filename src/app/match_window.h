@@ -39,7 +39,6 @@ public:
     // Repaints every widget that shows a part of the state.
     void render();
 
-    platform::Scheduler::TimerId countdownTimer() const { return tmrCountdown_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

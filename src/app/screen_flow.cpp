@@ -183,8 +183,7 @@ bool ScreenFlow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::WindowActivate && watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);
         if (widget->isWindow()) {
-            const bool fromElsewhere = !anyActivated_ || lastActive_ != widget;
-            anyActivated_ = true;
+            const bool fromElsewhere = lastActive_ != widget;
             lastActive_ = widget;
             // Focus that comes back from another program is no activation; a first show, or a
             // switch from another of our windows, is.

@@ -83,7 +83,6 @@ private:
     // The last of the program's own windows that was active, to tell an activation (from
     // another of our windows, or a first show) from focus coming back from another program.
     QPointer<QWidget> lastActive_;
-    bool anyActivated_ = false;
 };
 
 }  // namespace kestrova::app

@@ -15,7 +15,6 @@ public:
 
     double next() override;
     void reseedFromClock() override;
-    void seed(std::uint64_t value) { state_ = value; }
 
 private:
     const Scheduler& clock_;
