@@ -65,7 +65,7 @@ int virtualKeyCode(int qtKey) {
 }
 
 MatchWindow::MatchWindow(ScreenFlow& flow, MatchKind kind)
-    : QMainWindow(nullptr), flow_(flow), context_(flow.context()), kind_(kind) {
+    : QMainWindow(nullptr), flow_(flow), context_(flow.context()), kind_(kind), random_(context_.random) {
     const bool one = kind == MatchKind::OnePlayer;
     setObjectName(one ? "frmPlayer1" : "frmPlayer2");
     setWindowTitle("Kestrova Soccer");
@@ -89,12 +89,14 @@ MatchWindow::MatchWindow(ScreenFlow& flow, MatchKind kind)
 
     // Creation step.
     state_ = createMatch(kind, context_.declarations.TimeRemaining);
-    render();
     startTimers();
+    render();
+    paintHook_ = context_.scheduler.addAdvanceHook([this] { render(); });
 }
 
 MatchWindow::~MatchWindow() {
-    for (auto id : {tmrMovePlayers_, tmrMoveBall_, tmrBallTap_, tmrCountdown_, computerBrain_}) {
+    context_.scheduler.removeAdvanceHook(paintHook_);
+    for (auto id : timers_) {
         if (id) context_.scheduler.remove(id);
     }
 }
@@ -177,32 +179,89 @@ void MatchWindow::buildLabels() {
     frame->hide();
 }
 
+// The ticks change the state only; the window paints once the scheduler's advance is over.
 void MatchWindow::startTimers() {
     auto& s = context_.scheduler;
-    tmrMovePlayers_ = s.add("tmrMovePlayers", 10, tick_order::kMovePlayers, [this] {
-        movementTick(state_);
-        render();
-    });
-    tmrMoveBall_ = s.add("tmrMoveBall", 40, tick_order::kMoveBall, [this] {
-        ballTick(state_, context_.random);
-        render();
-    });
-    tmrBallTap_ = s.add("tmrBallTap", 1, tick_order::kBallTap, [this] { ballTapTick(state_); });
-    tmrCountdown_ = s.add("tmrCountdown", pitch::kFirstSecondMs, tick_order::kCountdown, [this] { onCountdown(); });
-    s.start(tmrMovePlayers_);
-    s.start(tmrMoveBall_);
-    s.start(tmrBallTap_);
-    s.start(tmrCountdown_);
+    tmrMovePlayers_ = s.add("tmrMovePlayers", 10, tick_order::kMovePlayers, tick(kMoveSlot, &MatchWindow::movementTick));
+    tmrMoveBall_ = s.add("tmrMoveBall", 40, tick_order::kMoveBall, tick(kBallSlot, &MatchWindow::ballTick));
+    tmrBallTap_ = s.add("tmrBallTap", 1, tick_order::kBallTap, tick(kTapSlot, &MatchWindow::ballTapTick));
+    tmrCountdown_ = s.add("tmrCountdown", pitch::kFirstSecondMs, tick_order::kCountdown,
+                          tick(kClockSlot, &MatchWindow::onCountdown));
     if (kind_ == MatchKind::OnePlayer) {
-        computerBrain_ = s.add("ComputerBrain", 1, tick_order::kBrain, [this] {
-            brainTick(state_, context_.declarations.OpponentIndex, context_.random);
-            render();
-        });
-        s.start(computerBrain_);
+        computerBrain_ = s.add("ComputerBrain", 1, tick_order::kBrain, tick(kBrainSlot, &MatchWindow::brainTick));
+    }
+    for (auto id : timers_) {
+        if (id) s.start(id);
     }
 }
 
+void MatchWindow::brainTick() { kestrova::brainTick(state_, context_.declarations.OpponentIndex, random_); }
+void MatchWindow::movementTick() { kestrova::movementTick(state_); }
+void MatchWindow::ballTapTick() { kestrova::ballTapTick(state_); }
+void MatchWindow::ballTick() { kestrova::ballTick(state_, random_); }
+
+platform::Scheduler::Tick MatchWindow::tick(Slot slot, void (MatchWindow::*body)()) {
+    return [this, slot, body] {
+        if (!quiet()) {
+            idleSlots_ = 0;
+            (this->*body)();
+            return;
+        }
+        const MatchState before = state_;
+        const long draws = random_.draws;
+        (this->*body)();
+        noteIdleTick(slot, state_ == before && random_.draws == draws);
+    };
+}
+
+// Every timer has ticked in this very state and left it as it was: no later tick can change it.
+void MatchWindow::noteIdleTick(Slot slot, bool idle) {
+    idleSlots_ = idle ? idleSlots_ | (1u << slot) : 0;
+    unsigned all = 0;
+    for (int i = 0; i < kSlotCount; ++i) {
+        if (timers_[static_cast<std::size_t>(i)]) all |= 1u << i;
+    }
+    if (idleSlots_ == all && !waking_) sleep();
+}
+
+void MatchWindow::sleep() {
+    asleep_ = true;
+    for (auto id : timers_) {
+        if (id) context_.scheduler.setDormant(id, true);
+    }
+}
+
+void MatchWindow::wake() {
+    idleSlots_ = 0;
+    if (!asleep_) return;
+    asleep_ = false;
+    // In the same-instant order: a tick skipped at this instant runs now.
+    waking_ = true;
+    for (auto id : timers_) {
+        if (id) context_.scheduler.setDormant(id, false);
+    }
+    waking_ = false;
+}
+
+// The process wakes for a tick only if it can change what is on the screen or open the result.
+void MatchWindow::updateSeen() {
+    auto& s = context_.scheduler;
+    const bool shown = isVisible() && !isMinimized();
+    const bool running = !state_.paused;
+    // In the two-player window only keys move the pieces; the computer may move Red at any tick.
+    const bool keysDown = state_.blueKeys != KeyFlags{} || state_.redKeys != KeyFlags{};
+    s.setSeen(tmrMovePlayers_, shown && running && (state_.onePlayer() || keysDown));
+    s.setSeen(tmrMoveBall_, shown);
+    s.setSeen(tmrBallTap_, false);
+    s.setSeen(tmrCountdown_, running);
+    if (computerBrain_) s.setSeen(computerBrain_, lblDirection_->isVisible());
+}
+
 void MatchWindow::render() {
+    updateSeen();
+    const Painted now{state_, context_.declarations.TimeRemaining};
+    if (painted_ == now) return;
+    painted_ = now;
     placePiece(red_, state_.red);
     placePiece(blue_, state_.blue);
     placePiece(ball_, state_.ball);
@@ -231,19 +290,22 @@ void MatchWindow::restartCountdown() {
 }
 
 void MatchWindow::newGame() {
-    kestrova::newGame(state_, context_.declarations.TimeRemaining, context_.random);
+    wake();
+    kestrova::newGame(state_, context_.declarations.TimeRemaining, random_);
     restartCountdown();
     render();
 }
 
 void MatchWindow::pause() {
+    wake();
     pauseCommand(state_);
     render();
 }
 
 void MatchWindow::exitMatch() {
+    wake();
     flow_.showStartUpForExit();
-    kestrova::exitMatch(state_, context_.declarations.TimeRemaining, context_.random);
+    kestrova::exitMatch(state_, context_.declarations.TimeRemaining, random_);
     restartCountdown();
     render();
     hide();
@@ -252,6 +314,7 @@ void MatchWindow::exitMatch() {
 void MatchWindow::activated() { newGame(); }
 
 void MatchWindow::setOpponent(int index) {
+    wake();
     if (!lblOpponent_) return;
     setLabelText(lblOpponent_, "Opponent : " + toQString(roster::name(index)));
     if (index >= 1 && index <= 5) opponentPortrait_->setPixmap(portraits_[static_cast<std::size_t>(index - 1)]->pixmap());
@@ -277,6 +340,7 @@ void MatchWindow::onCountdown() {
 }
 
 void MatchWindow::keyPressEvent(QKeyEvent* event) {
+    wake();
     const int code = virtualKeyCode(event->key());
     switch (keyDown(state_, code)) {
         case KeyAction::Exit: exitMatch(); return;
@@ -288,6 +352,7 @@ void MatchWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void MatchWindow::keyReleaseEvent(QKeyEvent* event) {
+    wake();
     // X11 turns a held key into release/press pairs; those releases must not clear a flag.
     if (event->isAutoRepeat()) return;
     const int code = virtualKeyCode(event->key());
@@ -297,6 +362,7 @@ void MatchWindow::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void MatchWindow::releaseHumanKeys() {
+    wake();
     kestrova::releaseHumanKeys(state_);
     if (lblDirection_) lblDirection_->hide();
     render();
@@ -304,12 +370,20 @@ void MatchWindow::releaseHumanKeys() {
 
 void MatchWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && !isActiveWindow()) releaseHumanKeys();
+    if (event->type() == QEvent::WindowStateChange) updateSeen();
     QMainWindow::changeEvent(event);
+}
+
+void MatchWindow::showEvent(QShowEvent* event) {
+    wake();
+    QMainWindow::showEvent(event);
+    updateSeen();
 }
 
 void MatchWindow::hideEvent(QHideEvent* event) {
     releaseHumanKeys();
     QMainWindow::hideEvent(event);
+    updateSeen();
 }
 
 void MatchWindow::closeEvent(QCloseEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <QMainWindow>
 #include <array>
+#include <optional>
 
 #include "app_context.h"
 #include "match/match_state.h"
@@ -15,7 +16,13 @@ class ScreenFlow;
 class PitchWidget;
 
 // A match window: frmPlayer1 (one human as Blue against the computer) or frmPlayer2 (two humans).
-// It maps keys, menu commands and timer ticks onto the match rules and shows the state.
+// It maps keys, menu commands and timer ticks onto the match rules and shows the state, once
+// after each advance of the scheduler.
+//
+// It tells the scheduler which of its ticks can be seen, and sleeps while its ticks provably
+// change nothing: hidden and paused (after Exit), once each of its timers has ticked without
+// changing the state or drawing a random number since the state last changed. A sleeping
+// window's ticks are skipped; showing it, a command or a write into it wakes it.
 class MatchWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -24,7 +31,11 @@ public:
     ~MatchWindow() override;
 
     const MatchState& state() const { return state_; }
-    MatchState& state() { return state_; }
+    // For writing into the state: wakes the window first.
+    MatchState& state() {
+        wake();
+        return state_;
+    }
 
     // Commands.
     void newGame();
@@ -36,21 +47,54 @@ public:
     // Shows the chosen opponent's name and small portrait (one-player window).
     void setOpponent(int index);
 
-    // Repaints every widget that shows a part of the state.
+    // Paints the state into the widgets (only what changed since the last paint) and tells the
+    // scheduler which ticks can be seen now.
     void render();
 
+    // Wakes a sleeping window: its skipped timers tick again. Anything that writes into the
+    // window, or into what its ticks read (the opponent index), calls this first.
+    void wake();
+    bool asleep() const { return asleep_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The shared random source, counting the numbers drawn through it: a tick that draws one is
+    // not idle, whatever it leaves in the state.
+    class CountingRandom : public RandomSource {
+    public:
+        explicit CountingRandom(RandomSource& source) : source_(source) {}
+        double next() override {
+            ++draws;
+            return source_.next();
+        }
+        void reseedFromClock() override { source_.reseedFromClock(); }
+        long draws = 0;
+
+    private:
+        RandomSource& source_;
+    };
+
+    // The window's timers in their same-instant order, and a bit for each.
+    enum Slot { kBrainSlot, kMoveSlot, kTapSlot, kBallSlot, kClockSlot, kSlotCount };
+
     void buildMenu();
     void buildLabels();
     void startTimers();
+    platform::Scheduler::Tick tick(Slot slot, void (MatchWindow::*body)());
+    void brainTick();
+    void movementTick();
+    void ballTapTick();
+    void ballTick();
+    void noteIdleTick(Slot slot, bool idle);
+    void sleep();
+    void updateSeen();
     void restartCountdown();
     void onCountdown();
     void releaseHumanKeys();
@@ -81,11 +125,28 @@ private:
     QAction* mnuPause_ = nullptr;
     QAction* mnuExit_ = nullptr;
 
-    platform::Scheduler::TimerId tmrMovePlayers_ = 0;
-    platform::Scheduler::TimerId tmrMoveBall_ = 0;
-    platform::Scheduler::TimerId tmrBallTap_ = 0;
-    platform::Scheduler::TimerId tmrCountdown_ = 0;
-    platform::Scheduler::TimerId computerBrain_ = 0;
+    CountingRandom random_;
+    std::array<platform::Scheduler::TimerId, kSlotCount> timers_{};  // by Slot; no brain in frmPlayer2
+    platform::Scheduler::TimerId& tmrMovePlayers_ = timers_[kMoveSlot];
+    platform::Scheduler::TimerId& tmrMoveBall_ = timers_[kBallSlot];
+    platform::Scheduler::TimerId& tmrBallTap_ = timers_[kTapSlot];
+    platform::Scheduler::TimerId& tmrCountdown_ = timers_[kClockSlot];
+    platform::Scheduler::TimerId& computerBrain_ = timers_[kBrainSlot];
+    platform::Scheduler::HookId paintHook_ = 0;
+
+    // Hidden and paused: the only state in which the window may sleep.
+    bool quiet() const { return isHidden() && state_.paused; }
+    unsigned idleSlots_ = 0;  // timers whose last quiet tick was idle, since the state last changed
+    bool asleep_ = false;
+    bool waking_ = false;
+
+    // What the widgets show, to paint only when it changed.
+    struct Painted {
+        MatchState state;
+        std::int16_t timeRemaining = 0;
+        friend bool operator==(const Painted&, const Painted&) = default;
+    };
+    std::optional<Painted> painted_;
 };
 
 // The virtual key code of a Qt key (27 Esc, 17 Ctrl, 37-40 arrows, 65 A ...), or 0.

@@ -138,6 +138,8 @@ void ScreenFlow::leaveControls(MatchKind kind) {
 
 void ScreenFlow::chooseOpponent(int index) {
     if (ended_) return;
+    // The brain reads the opponent index: a sleeping one-player window wakes before it changes.
+    if (player1_) player1_->wake();
     context_.declarations.OpponentIndex = static_cast<std::int16_t>(index);
     // The first choice creates the one-player window, hidden, and its unseen match starts.
     matchWindow(MatchKind::OnePlayer)->setOpponent(index);
@@ -187,8 +189,10 @@ bool ScreenFlow::eventFilter(QObject* watched, QEvent* event) {
             lastActive_ = widget;
             // Focus that comes back from another program is no activation; a first show, or a
             // switch from another of our windows, is.
-            if (fromElsewhere && widget->isVisible() && !ended_) {
-                if (widget == player1_ || widget == player2_) static_cast<MatchWindow*>(widget)->activated();
+            if (fromElsewhere && widget->isVisible() && !ended_ && (widget == player1_ || widget == player2_)) {
+                // New Game takes effect at the instant of the activation, after the ticks due by then.
+                context_.scheduler.catchUp();
+                static_cast<MatchWindow*>(widget)->activated();
             }
         }
     }

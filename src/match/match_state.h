@@ -55,6 +55,8 @@ struct MatchState {
     std::int16_t direction = 1;   // bearing of the ball from Red, written by the brain tick
 
     bool onePlayer() const { return kind == MatchKind::OnePlayer; }
+
+    friend bool operator==(const MatchState&, const MatchState&) = default;
 };
 
 }  // namespace kestrova

@@ -1,31 +1,78 @@
 #include "realtime_scheduler.h"
 
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QEvent>
 #include <algorithm>
 
 namespace kestrova::platform {
 
-RealTimeScheduler::RealTimeScheduler() { clock_.start(); }
-
-RealTimeScheduler::~RealTimeScheduler() = default;
-
-void RealTimeScheduler::armed(TimerId id, const Timer& t) {
-    auto& qt = qtimers_[id];
-    if (!qt) {
-        qt = std::make_unique<QTimer>();
-        qt->setSingleShot(true);
-        qt->setTimerType(Qt::PreciseTimer);
-        QObject::connect(qt.get(), &QTimer::timeout, this, [this, id] { fire(id); });
+RealTimeScheduler::RealTimeScheduler(const WallClock* wall)
+    : wall_(wall ? *wall : steady_), origin_(wall_.nowMs()), offset_(origin_) {
+    timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, &RealTimeScheduler::wakeUp);
+    if (auto* dispatcher = QAbstractEventDispatcher::instance()) {
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &RealTimeScheduler::arm);
     }
-    qt->start(static_cast<int>(std::max<std::int64_t>(0, t.due - nowMs())));
+    if (auto* app = QCoreApplication::instance()) app->installEventFilter(this);
 }
 
-void RealTimeScheduler::disarmed(TimerId id) {
-    auto it = qtimers_.find(id);
-    if (it == qtimers_.end()) return;
-    it->second->stop();
-    // A timer removed from inside its own tick must not delete the QTimer that is emitting.
-    it->second.release()->deleteLater();
-    qtimers_.erase(it);
+void RealTimeScheduler::catchUp() {
+    if (isShutDown()) return;
+    std::int64_t present = wall_.nowMs() - offset_;
+    // A wake-up far behind its instant is a stall: time resumes where the process stood.
+    if (const auto wake = nextWake(kUnseenLagMs)) {
+        const std::int64_t shouldHaveWoken = std::max(*wake, nowMs());
+        if (present - shouldHaveWoken > kStallBoundMs) {
+            offset_ += present - shouldHaveWoken;
+            present = shouldHaveWoken;
+        }
+    }
+    advanceTo(present);
+    arm();
+}
+
+void RealTimeScheduler::wakeUp() {
+    armedFor_.reset();
+    catchUp();
+}
+
+void RealTimeScheduler::timetableChanged() {
+    // Inside an advance the wake-up is armed once it is over (or when a nested loop sleeps).
+    if (!advancing()) arm();
+}
+
+void RealTimeScheduler::arm() {
+    const auto wake = isShutDown() ? std::nullopt : nextWake(kUnseenLagMs);
+    if (!wake) {
+        timer_.stop();
+        armedFor_.reset();
+        return;
+    }
+    if (armedFor_ == wake && timer_.isActive()) return;
+    const std::int64_t delay = std::max<std::int64_t>(0, *wake - (wall_.nowMs() - offset_));
+    timer_.start(static_cast<int>(std::min<std::int64_t>(delay, 24 * 3600 * 1000)));
+    armedFor_ = wake;
+}
+
+bool RealTimeScheduler::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Close:
+        case QEvent::WindowActivate:
+            catchUp();
+            break;
+        default:
+            break;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 }  // namespace kestrova::platform

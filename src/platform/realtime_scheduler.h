@@ -1,30 +1,74 @@
 #pragma once
-// The game's scheduler: each timer is a precise single-shot Qt timer, re-armed for its next due
-// time after every tick, so periods do not drift and a timer never fires inside its own tick
-// while the other timers go on ticking (for instance under an open message box).
+// The game's scheduler: the virtual clock's tick sequence, advanced to the wall-clock present
+// whenever the process wakes, on the Qt event loop.
+//
+// Virtual time is the wall time since the driver was made, less every stall. The process wakes
+// from one precise timer, armed when the event loop is about to sleep (nested loops such as an
+// open message box included) for the earliest seen tick; unseen ticks wait at most
+// kUnseenLagMs and run in their turn at their own instants when something wakes the process.
+// Key, mouse-button, shortcut, close and activation events first bring the ticks up to their
+// instant, so a key press is seen by the first movement tick after it, as on the virtual clock.
+//
+// Stalls: when the process wakes more than kStallBoundMs after the instant it should have woken
+// (suspend and resume, a loaded machine, a debugger), the lost time is not replayed: virtual
+// time resumes at that instant and the lost wall time is added to the stall.
+//
+// Polled input sources (game controllers) add a timer of their own: seen and running at the
+// movement tick's rate while a device is connected, stopped otherwise. Their polls then land on
+// exact virtual instants, on either driver.
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
-#include <map>
-#include <memory>
+#include <optional>
 
 #include "scheduler.h"
 
 namespace kestrova::platform {
 
-class RealTimeScheduler : public QObject, public Scheduler {
+// A monotonic wall clock in ms, injected so that tests can wake the driver when they choose.
+class WallClock {
 public:
-    RealTimeScheduler();
-    ~RealTimeScheduler() override;
-    std::int64_t nowMs() const override { return clock_.elapsed(); }
+    virtual ~WallClock() = default;
+    virtual std::int64_t nowMs() const = 0;
+};
 
-protected:
-    void armed(TimerId id, const Timer& t) override;
-    void disarmed(TimerId id) override;
+class SteadyWallClock : public WallClock {
+public:
+    SteadyWallClock() { clock_.start(); }
+    std::int64_t nowMs() const override { return clock_.elapsed(); }
 
 private:
     QElapsedTimer clock_;
-    std::map<TimerId, std::unique_ptr<QTimer>> qtimers_;
+};
+
+class RealTimeScheduler : public QObject, public Scheduler {
+public:
+    static constexpr int kStallBoundMs = 100;
+    static constexpr int kUnseenLagMs = 1000;
+
+    // Watches the application's events and its event loop; needs the QCoreApplication.
+    explicit RealTimeScheduler(const WallClock* wall = nullptr);
+
+    // Advances to the present (wall time less the stalls).
+    void catchUp() override;
+    // What the wake-up timer runs: catch up, then arm for the next wake-up.
+    void wakeUp();
+    // Wall time lost to stalls so far.
+    std::int64_t stalledMs() const { return offset_ - origin_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void timetableChanged() override;
+
+private:
+    void arm();
+
+    SteadyWallClock steady_;
+    const WallClock& wall_;
+    std::int64_t origin_;  // wall time at virtual 0
+    std::int64_t offset_;  // virtual time = wall time - offset
+    QTimer timer_;
+    std::optional<std::int64_t> armedFor_;
 };
 
 }  // namespace kestrova::platform

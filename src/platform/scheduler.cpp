@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <tuple>
+#include <vector>
 
 namespace kestrova::platform {
 
@@ -17,36 +19,29 @@ Scheduler::TimerId Scheduler::add(std::string name, int intervalMs, int order, T
 }
 
 void Scheduler::remove(TimerId id) {
-    auto it = timers_.find(id);
-    if (it == timers_.end()) return;
-    if (it->second.active) disarmed(id);
-    timers_.erase(it);
-}
-
-void Scheduler::arm(TimerId id, Timer& t) {
-    t.active = true;
-    t.due = nowMs() + t.intervalMs;
-    armed(id, t);
+    if (timers_.erase(id)) timetableChanged();
 }
 
 void Scheduler::start(TimerId id) {
     auto it = timers_.find(id);
     if (it == timers_.end() || shutDown_) return;
-    arm(id, it->second);
+    arm(it->second);
+    timetableChanged();
 }
 
 void Scheduler::stop(TimerId id) {
     auto it = timers_.find(id);
-    if (it == timers_.end() || !it->second.active) return;
+    if (it == timers_.end()) return;
     it->second.active = false;
-    disarmed(id);
+    timetableChanged();
 }
 
 void Scheduler::setInterval(TimerId id, int intervalMs) {
     auto it = timers_.find(id);
     if (it == timers_.end()) return;
     it->second.intervalMs = std::max(1, intervalMs);
-    if (it->second.active) arm(id, it->second);
+    if (it->second.active) arm(it->second);
+    timetableChanged();
 }
 
 bool Scheduler::isActive(TimerId id) const {
@@ -65,41 +60,104 @@ const std::string& Scheduler::name(TimerId id) const {
     return it->second.name;
 }
 
-void Scheduler::shutdown() {
-    shutDown_ = true;
-    for (auto& [id, t] : timers_) {
-        if (t.active) {
-            t.active = false;
-            disarmed(id);
-        }
-    }
+void Scheduler::setSeen(TimerId id, bool seen) {
+    auto it = timers_.find(id);
+    if (it == timers_.end() || it->second.seen == seen) return;
+    it->second.seen = seen;
+    timetableChanged();
 }
 
-bool Scheduler::fire(TimerId id) {
+void Scheduler::setDormant(TimerId id, bool dormant) {
     auto it = timers_.find(id);
-    if (it == timers_.end() || shutDown_) return false;
+    if (it == timers_.end() || it->second.dormant == dormant) return;
     Timer& t = it->second;
-    if (!t.active || t.running) return false;
+    const bool wasAsleep = sleeps(t);
+    t.dormant = dormant;
+    if (wasAsleep && t.active && t.skippedAt == now_) {
+        // The tick skipped at this instant runs now, and the next one comes when it would have.
+        t.due = now_;
+        fire(id);
+    }
+    timetableChanged();
+}
+
+bool Scheduler::isDormant(TimerId id) const {
+    auto it = timers_.find(id);
+    return it != timers_.end() && it->second.dormant;
+}
+
+void Scheduler::shutdown() {
+    shutDown_ = true;
+    for (auto& [id, t] : timers_) t.active = false;
+}
+
+void Scheduler::advanceTo(std::int64_t instant) {
+    ++depth_;
+    while (!shutDown_) {
+        TimerId next = 0;
+        Timer* best = nullptr;
+        for (auto& [id, t] : timers_) {
+            if (!t.active || t.running || t.due > instant) continue;
+            if (!best || std::tie(t.due, t.order, id) < std::tie(best->due, best->order, next)) {
+                best = &t;
+                next = id;
+            }
+        }
+        if (!best) break;
+        now_ = std::max(now_, best->due);
+        if (sleeps(*best)) {
+            // Skip every tick of this timer up to the end of the advance in one step.
+            best->skippedAt = best->due + (instant - best->due) / best->intervalMs * best->intervalMs;
+            best->due = best->skippedAt + best->intervalMs;
+            continue;
+        }
+        fire(next);
+    }
+    now_ = std::max(now_, instant);
+    --depth_;
+    std::vector<std::function<void()>> hooks;
+    for (const auto& [id, hook] : hooks_) hooks.push_back(hook);
+    for (const auto& hook : hooks) hook();
+}
+
+Scheduler::HookId Scheduler::addAdvanceHook(std::function<void()> hook) {
+    const HookId id = nextHook_++;
+    hooks_.emplace(id, std::move(hook));
+    return id;
+}
+
+void Scheduler::removeAdvanceHook(HookId id) { hooks_.erase(id); }
+
+std::optional<std::int64_t> Scheduler::nextWake(int unseenLagMs) const {
+    std::optional<std::int64_t> wake;
+    for (const auto& [id, t] : timers_) {
+        if (!t.active || t.running || sleeps(t)) continue;
+        const std::int64_t at = t.seen ? t.due : t.due + unseenLagMs;
+        if (!wake || at < *wake) wake = at;
+    }
+    return wake;
+}
+
+void Scheduler::fire(TimerId id) {
+    auto it = timers_.find(id);
+    if (it == timers_.end() || shutDown_) return;
+    Timer& t = it->second;
+    if (!t.active || t.running) return;
     const std::int64_t dueBefore = t.due;
     const int intervalBefore = t.intervalMs;
     t.running = true;
     Tick tick = t.tick;  // the tick may remove its own timer
     tick();
     it = timers_.find(id);
-    if (it == timers_.end()) return true;
+    if (it == timers_.end()) return;
     Timer& after = it->second;
     after.running = false;
     // A tick that stopped, restarted or re-timed its own timer has already set the next due time.
-    if (!after.active) return true;
-    if (after.due == dueBefore && after.intervalMs == intervalBefore) {
-        // A late tick is not made up for: the next one comes a full interval after this one ran.
-        after.due = dueBefore + after.intervalMs;
-        if (after.due < nowMs()) after.due = nowMs() + after.intervalMs;
-    }
-    // Re-arm even when the tick (or another handler meanwhile) re-timed the timer: a driver
-    // wake-up that came while the tick ran was dropped above.
-    armed(id, after);
-    return true;
+    if (!after.active || after.due != dueBefore || after.intervalMs != intervalBefore) return;
+    // A tick that stood open while time passed (a message box) is not made up for: the next one
+    // comes a full interval after it returned.
+    after.due = dueBefore + after.intervalMs;
+    if (after.due < now_) after.due = now_ + after.intervalMs;
 }
 
 }  // namespace kestrova::platform

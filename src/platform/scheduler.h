@@ -2,16 +2,17 @@
 // Named periodic timers that deliver their ticks on the user-interface thread.
 //
 // A timer has an interval in ms and is started, stopped and re-timed like a classic form timer:
-// starting or re-timing it makes its next tick come one full interval later. A timer has at most
-// one tick pending: a tick that comes late is not made up for, and a timer never ticks inside its
-// own tick (a tick that opens a message box does not fire again until it returns).
+// starting or re-timing it makes its next tick come one full interval later. A timer never ticks
+// inside its own tick (a tick that opens a message box does not fire again until it returns).
 //
-// Two drivers: RealTimeScheduler runs on the Qt event loop; VirtualClock is advanced by hand and
-// runs the ticks that fall due at one instant in ascending `order`, ties in the order the timers
-// were added.
+// Time is virtual: it only passes in advanceTo(), which is the one definition of which tick runs
+// when. Ticks run in time order; ticks that fall due at the same instant run in ascending
+// `order`, ties in the order the timers were added. Two drivers decide when to advance:
+// VirtualClock by hand (tests, tools), RealTimeScheduler from the wall clock on the Qt event loop.
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace kestrova::platform {
@@ -20,6 +21,7 @@ class Scheduler {
 public:
     using TimerId = int;
     using Tick = std::function<void()>;
+    using HookId = int;
 
     virtual ~Scheduler() = default;
     Scheduler() = default;
@@ -40,14 +42,52 @@ public:
     const std::string& name(TimerId id) const;
     bool contains(TimerId id) const { return timers_.count(id) != 0; }
 
+    // Whether the timer's ticks can change what is on the screen or open a message box. The
+    // real-time driver wakes the process only for those; the others run in their turn, at their
+    // own instants, when it next wakes. It decides when ticks run, never which. New timers are seen.
+    void setSeen(TimerId id, bool seen);
+
+    // A dormant timer's ticks are skipped: its due instants move on and its tick does not run.
+    // Only for ticks that provably change nothing. Waking a timer that skipped a tick at this very
+    // instant runs that tick now, so a tick whose effect depends on nothing but its instant (a
+    // reseed from the clock) leaves exactly the state it would have left had it never slept.
+    void setDormant(TimerId id, bool dormant);
+    bool isDormant(TimerId id) const;
+    // With skipping off, dormant timers tick as any other (to show that skipping changes nothing).
+    void setSkipping(bool on) { skipping_ = on; }
+
     // Stops every timer for good: no tick runs after this, and starts are ignored.
     void shutdown();
     bool isShutDown() const { return shutDown_; }
 
-    // Milliseconds since the scheduler was made.
-    virtual std::int64_t nowMs() const = 0;
+    // The current instant, in ms since the scheduler was made.
+    std::int64_t nowMs() const { return now_; }
+
+    // Runs every tick due up to `instant`, in the order above, then the clock reads `instant` (it
+    // never goes back). A tick may itself advance the clock (a message box that stays open a
+    // while runs the other timers meanwhile); then this advance has nothing left to do.
+    void advanceTo(std::int64_t instant);
+
+    // Brings the ticks up to the present before an event takes effect at that instant. Every
+    // handler of a key, mouse, menu or window event that runs a command calls this first (the
+    // real-time driver does it for input events itself). Virtual time has no other present.
+    virtual void catchUp() {}
+
+    // Runs after every advance, nested ones included: windows paint their state there, once.
+    HookId addAdvanceHook(std::function<void()> hook);
+    void removeAdvanceHook(HookId id);
+
+    // The instant the process must next wake: the earliest due seen tick, or an unseen one
+    // `unseenLagMs` after it falls due (so no catch-up grows without bound). None if no timer
+    // but dormant ones runs.
+    std::optional<std::int64_t> nextWake(int unseenLagMs) const;
 
 protected:
+    // The timetable changed outside a tick (a timer started, stopped, re-timed, seen or woken).
+    virtual void timetableChanged() {}
+    bool advancing() const { return depth_ > 0; }
+
+private:
     struct Timer {
         std::string name;
         int intervalMs = 0;
@@ -55,23 +95,26 @@ protected:
         Tick tick;
         bool active = false;
         bool running = false;  // inside its own tick
-        std::int64_t due = 0;  // next tick, while active
+        bool seen = true;
+        bool dormant = false;
+        std::int64_t due = 0;          // next tick, while active
+        std::int64_t skippedAt = -1;   // the last instant whose tick was skipped
     };
 
-    // Driver hooks: the timer was (re)armed for `due`, or disarmed.
-    virtual void armed(TimerId id, const Timer& t) = 0;
-    virtual void disarmed(TimerId id) = 0;
-
-    // Runs one tick of the timer if it is active and not already inside its own tick,
-    // then schedules its next tick (never in the past). Returns false if nothing ran.
-    bool fire(TimerId id);
+    bool sleeps(const Timer& t) const { return skipping_ && t.dormant; }
+    void arm(Timer& t) { t.active = true; t.due = now_ + t.intervalMs; }
+    // Runs one tick of the timer if it is active and not already inside its own tick, then
+    // schedules its next tick (never in the past).
+    void fire(TimerId id);
 
     std::map<TimerId, Timer> timers_;
-
-private:
-    void arm(TimerId id, Timer& t);
+    std::map<HookId, std::function<void()>> hooks_;
+    std::int64_t now_ = 0;
     TimerId nextId_ = 1;
+    HookId nextHook_ = 1;
+    int depth_ = 0;  // advances in progress, nested ones included
     bool shutDown_ = false;
+    bool skipping_ = true;
 };
 
 }  // namespace kestrova::platform
