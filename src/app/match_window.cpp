@@ -13,6 +13,7 @@
 #include "fonts.h"
 #include "match/match.h"
 #include "opponent/brain.h"
+#include "opponent/game_library.h"
 #include "opponent/roster.h"
 #include "pieces.h"
 #include "screen_flow.h"
@@ -247,14 +248,25 @@ void MatchWindow::wake() {
 void MatchWindow::updateSeen() {
     auto& s = context_.scheduler;
     const bool shown = isVisible() && !isMinimized();
-    const bool running = !state_.paused;
-    // In the two-player window only keys move the pieces; the computer may move Red at any tick.
-    const bool keysDown = state_.blueKeys != KeyFlags{} || state_.redKeys != KeyFlags{};
-    s.setSeen(tmrMovePlayers_, shown && running && (state_.onePlayer() || keysDown));
+    s.setSeen(tmrMovePlayers_, shown && nextMoveCanShow());
     s.setSeen(tmrMoveBall_, shown);
     s.setSeen(tmrBallTap_, false);
-    s.setSeen(tmrCountdown_, running);
-    if (computerBrain_) s.setSeen(computerBrain_, lblDirection_->isVisible());
+    s.setSeen(tmrCountdown_, !state_.paused);
+    // The bearing changes only when a piece has moved since the brain last wrote it.
+    if (computerBrain_) {
+        s.setSeen(computerBrain_, lblDirection_->isVisible() && RelativeSector(state_.red, state_.ball) != state_.direction);
+    }
+}
+
+// In the two-player window only keys set the flags, and every key event updates what is seen:
+// the next movement tick shows something only if it would move a piece now. The computer may
+// set Red's flags at any of its ticks.
+bool MatchWindow::nextMoveCanShow() const {
+    if (state_.paused) return false;
+    if (state_.onePlayer()) return true;
+    MatchState next = state_;
+    kestrova::movementTick(next);
+    return !(next == state_);
 }
 
 void MatchWindow::render() {

@@ -95,6 +95,7 @@ private:
     void noteIdleTick(Slot slot, bool idle);
     void sleep();
     void updateSeen();
+    bool nextMoveCanShow() const;
     void restartCountdown();
     void onCountdown();
     void releaseHumanKeys();

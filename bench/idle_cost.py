@@ -1,0 +1,166 @@
+"""What the game costs the machine while it sits in each of its states: CPU (% of one core),
+wake-ups per second and resident memory of the game process, read from /proc, for one or more
+builds of the game in one run. Runs under an X server (see idle_cost.sh); drives the game with
+xdotool as a user would.
+
+    python3 idle_cost.py [--seconds 8] LABEL=BINARY [LABEL=BINARY ...]
+"""
+import argparse
+import glob
+import os
+import subprocess
+import sys
+import time
+
+CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
+
+
+def xdo(*args):
+    return subprocess.run(["xdotool", *map(str, args)], check=True, capture_output=True, text=True).stdout
+
+
+def find_window(title, timeout=10.0):
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
+                             capture_output=True, text=True).stdout.split()
+        if out:
+            return out[-1]
+        time.sleep(0.1)
+    raise AssertionError(f"no visible window '{title}'")
+
+
+def click(window, x, y):
+    """A left click at pixel (x, y) of a window's client area."""
+    values = dict(line.split("=") for line in xdo("getwindowgeometry", "--shell", window).split())
+    xdo("mousemove", int(values["X"]) + x, int(values["Y"]) + y, "click", "1")
+
+
+def cpu_ticks(pid):
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return int(fields[11]) + int(fields[12])  # utime + stime
+
+
+def context_switches(pid):
+    """Voluntary and involuntary context switches of every thread, by thread id."""
+    counts = {}
+    for status in glob.glob(f"/proc/{pid}/task/*/status"):
+        try:
+            with open(status) as f:
+                values = dict(line.split(":", 1) for line in f if "ctxt_switches" in line)
+        except FileNotFoundError:
+            continue  # a thread that just ended
+        counts[status] = sum(int(v) for v in values.values())
+    return counts
+
+
+def rss_mb(pid):
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1]) / 1024
+    return 0.0
+
+
+def sample(pid, seconds):
+    t0, cpu0, sw0 = time.monotonic(), cpu_ticks(pid), context_switches(pid)
+    time.sleep(seconds)
+    t1, cpu1, sw1 = time.monotonic(), cpu_ticks(pid), context_switches(pid)
+    elapsed = t1 - t0
+    wakeups = sum(n - sw0.get(task, 0) for task, n in sw1.items())
+    return 100.0 * (cpu1 - cpu0) / CLOCK_TICKS / elapsed, wakeups / elapsed, rss_mb(pid)
+
+
+def tour(binary, seconds):
+    """Plays through every state; yields (state, cpu %, wake-ups/s, RSS MB)."""
+    env = dict(os.environ, QT_ACCESSIBILITY="0", NO_AT_BRIDGE="1")
+    game = subprocess.Popen([binary], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    settle = 1.0
+
+    def measure(state):
+        time.sleep(settle)
+        return (state, *sample(game.pid, seconds))
+
+    try:
+        start = find_window("Kestrova Soccer")
+        yield measure("start-up screen, fresh start")
+
+        click(start, 104, 179)  # 2 Player Game
+        find_window("Two Player Controls")
+        time.sleep(0.3)
+        xdo("key", "Return")  # Start Game
+        time.sleep(0.5)
+        match2 = find_window("Kestrova Soccer")
+        xdo("windowfocus", match2)
+        yield measure("two-player match, no key held")
+        xdo("keydown", "--delay", "0", "Left", "d")
+        yield measure("two-player match, Left and D held")
+        xdo("keyup", "--delay", "0", "Left", "d")
+        xdo("key", "Escape")
+        start = find_window("Kestrova Soccer")
+        yield measure("start-up screen after a two-player match")
+
+        click(start, 104, 179)  # 2 Player Game
+        find_window("Two Player Controls")
+        yield measure("two-player controls screen")
+        xdo("key", "Escape")
+        start = find_window("Kestrova Soccer")
+        time.sleep(0.3)
+
+        click(start, 104, 139)  # 1 Player Game
+        select = find_window("Select Opponent")
+        yield measure("opponent selection")
+        click(select, 416, 56)  # Olbran
+        find_window("One Player Controls")
+        yield measure("one-player controls, unseen match running")
+        xdo("key", "Return")  # Start Game
+        time.sleep(0.5)
+        match1 = find_window("Kestrova Soccer")
+        xdo("windowfocus", match1)
+        yield measure("one-player match against Olbran")
+        xdo("keydown", "Control_L")
+        yield measure("the same, Ctrl held (bearing shown)")
+        xdo("keyup", "Control_L")
+        xdo("key", "Escape")
+        find_window("Kestrova Soccer")
+        yield measure("start-up screen after one- and two-player matches")
+    finally:
+        game.terminate()
+        game.wait(timeout=5)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--seconds", type=float, default=8.0)
+    parser.add_argument("builds", nargs="+", help="LABEL=BINARY")
+    args = parser.parse_args()
+    builds = [b.split("=", 1) for b in args.builds]
+
+    results = {}
+    for label, binary in builds:
+        print(f"measuring {label}: {binary}", file=sys.stderr)
+        results[label] = []
+        for row in tour(binary, args.seconds):
+            print(f"  {row[0]}: {row[1]:.2f} % CPU, {row[2]:.1f} wake-ups/s, {row[3]:.1f} MB", file=sys.stderr)
+            results[label].append(row)
+
+    labels = [label for label, _ in builds]
+    states = [row[0] for row in results[labels[0]]]
+    print(f"{args.seconds:g} s per state; CPU in % of one core; wake-ups/s over all threads; RSS in MB")
+    header = f"| {'state':50} |" + "".join(f" {l} CPU % | {l} wake-ups/s | {l} RSS MB |" for l in labels)
+    if len(labels) == 2:
+        header += f" CPU {labels[1]}/{labels[0]} | wake-ups {labels[1]}/{labels[0]} |"
+    print(header)
+    print("|" + "---|" * (header.count("|") - 1))
+    for i, state in enumerate(states):
+        rows = [results[l][i] for l in labels]
+        line = f"| {state:50} |" + "".join(f" {r[1]:.2f} | {r[2]:.1f} | {r[3]:.1f} |" for r in rows)
+        if len(labels) == 2:
+            ratio = lambda a, b: f"{b / a:.3f}" if a > 0 else ("-" if b == 0 else "inf")
+            line += f" {ratio(rows[0][1], rows[1][1])} | {ratio(rows[0][2], rows[1][2])} |"
+        print(line)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# What the game costs while it sits in each of its states, before and after a change: builds the
+# game (Release) at a base commit, by default where this branch left main, in a temporary git
+# worktree, and from this tree, then measures both in one run under Xvfb with idle_cost.py.
+#
+#   bench/idle_cost.sh [BASE_COMMIT]      SECONDS_PER_STATE=8, BENCH_DIR=build-bench
+set -euo pipefail
+repo="$(cd "$(dirname "$0")/.." && pwd)"
+base="${1:-$(git -C "$repo" merge-base HEAD main)}"
+work="${BENCH_DIR:-$repo/build-bench}"
+tree="$work/base-src"
+
+build() {
+  cmake -S "$1" -B "$2" -DCMAKE_BUILD_TYPE=Release -DKESTROVA_BUILD_TESTS=OFF -DKESTROVA_BUILD_BENCH=OFF >/dev/null
+  cmake --build "$2" --target kestrova-soccer -j 2 >/dev/null
+}
+
+mkdir -p "$work"
+git -C "$repo" worktree remove --force "$tree" 2>/dev/null || rm -rf "$tree"
+git -C "$repo" worktree add --detach "$tree" "$base" >/dev/null
+trap 'git -C "$repo" worktree remove --force "$tree"' EXIT
+echo "base $(git -C "$repo" rev-parse --short "$base"), this tree $(git -C "$repo" rev-parse --short HEAD)"
+build "$tree" "$work/base"
+build "$repo" "$work/current"
+
+echo "load before: $(uptime)"
+xvfb-run -a -s "-screen 0 1280x1024x24" python3 "$repo/bench/idle_cost.py" --seconds "${SECONDS_PER_STATE:-8}" \
+  before="$work/base/kestrova-soccer" after="$work/current/kestrova-soccer"
+echo "load after: $(uptime)"
