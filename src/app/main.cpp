@@ -10,6 +10,9 @@
 #include "screen_flow.h"
 
 int main(int argc, char* argv[]) {
+    // On X11, frames through shared memory cost the process three more wake-ups each; ours are a
+    // few small pieces, cheaper sent whole.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     QApplication::setApplicationName("Kestrova Soccer");
     QApplication::setApplicationDisplayName("Kestrova Soccer");

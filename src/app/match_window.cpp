@@ -26,12 +26,18 @@ namespace {
 QString toQString(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 QString flagText(bool down) { return down ? QStringLiteral("Down") : QStringLiteral("Up"); }
 
-// Sets a label's text and sizes it to the text; a right-aligned label keeps its right edge.
+// Sizes a label to its text; a right-aligned label keeps its right edge.
+void fitToText(QLabel* label, int rightEdge = -1) {
+    label->adjustSize();
+    if (rightEdge >= 0) label->move(rightEdge - label->width(), label->y());
+}
+
+// Sets a label's text and sizes it to the text. A label hidden on purpose (lblDirection, whose
+// text changes with nearly every step) is sized when it is shown.
 void setLabelText(QLabel* label, const QString& text, int rightEdge = -1) {
     if (label->text() == text) return;
     label->setText(text);
-    label->adjustSize();
-    if (rightEdge >= 0) label->move(rightEdge - label->width(), label->y());
+    if (!label->isHidden()) fitToText(label, rightEdge);
 }
 
 void setColours(QLabel* label, const QColor& text, const QColor* background) {
@@ -171,6 +177,7 @@ void MatchWindow::buildLabels() {
     lblDirection_ = hiddenLabel("lblDirection", "1", 5640, 240, 0, 0, sansFont(12, false));
     lblDirection_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblDirection_->adjustSize();
+    lblDirectionRight_ = lblDirection_->geometry().right() + 1;
     auto* goalLine = hiddenLabel("RedGoalLine", QString(), pitch::kRedGoalLineLeft, pitch::kRedGoalLineTop,
                                  pitch::kRedGoalLineWidth, pitch::kRedGoalLineHeight, font());
     const QColor black = colour::black;
@@ -288,10 +295,7 @@ void MatchWindow::render() {
         for (int i = 0; i < 4; ++i) flagLabels_[static_cast<std::size_t>(p * 4 + i)]->setText(flagText(flags[i]));
     }
     mnuPause_->setText(state_.pauseMenuReadsPause ? QStringLiteral("&Pause") : QStringLiteral("&Continue"));
-    if (lblDirection_) {
-        const int right = lblDirection_->geometry().right() + 1;
-        setLabelText(lblDirection_, QString::number(state_.direction), right);
-    }
+    if (lblDirection_) setLabelText(lblDirection_, QString::number(state_.direction), lblDirectionRight_);
 }
 
 void MatchWindow::restartCountdown() {
@@ -356,7 +360,12 @@ void MatchWindow::keyPressEvent(QKeyEvent* event) {
     const int code = virtualKeyCode(event->key());
     switch (keyDown(state_, code)) {
         case KeyAction::Exit: exitMatch(); return;
-        case KeyAction::ShowDirection: if (lblDirection_) lblDirection_->show(); break;
+        case KeyAction::ShowDirection:
+            if (lblDirection_) {
+                lblDirection_->show();
+                fitToText(lblDirection_, lblDirectionRight_);
+            }
+            break;
         default: break;
     }
     render();

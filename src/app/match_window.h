@@ -121,6 +121,7 @@ private:
     std::array<QLabel*, 5> portraits_{};
     int blueGoalsRight_ = 0;  // right-aligned labels keep their right edge as their text changes
     int lblTimeRight_ = 0;
+    int lblDirectionRight_ = 0;
 
     QAction* mnuNewGame_ = nullptr;
     QAction* mnuPause_ = nullptr;

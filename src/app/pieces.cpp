@@ -50,19 +50,26 @@ std::array<Marking, 15> twoPlayerMarkings() {
 void placePiece(QWidget* widget, const Piece& piece) { widget->move(px(piece.left, piece.top)); }
 
 PlayerPiece::PlayerPiece(QWidget* parent, const QString& name, const QColor& colour, const QString& accessibleName)
-    : QWidget(parent), colour_(colour) {
+    : QWidget(parent) {
     setObjectName(name);
     setAccessibleName(accessibleName);
     resize(pxSize(pitch::kPlayerSize, pitch::kPlayerSize));
     setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    const qreal ratio = parent->devicePixelRatioF();
+    disc_ = QPixmap(size() * ratio);
+    disc_.setDevicePixelRatio(ratio);
+    disc_.fill(Qt::transparent);
+    QPainter p(&disc_);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(colour, 1));
+    p.setBrush(colour);
+    p.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
 }
 
 void PlayerPiece::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(colour_, 1));
-    p.setBrush(colour_);
-    p.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    p.drawPixmap(0, 0, disc_);
 }
 
 BallPiece::BallPiece(QWidget* parent) : QWidget(parent) {

@@ -17,7 +17,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QColor colour_;
+    QPixmap disc_;  // drawn once: a piece moves every 10 ms
 };
 
 // The ball: our soccer-ball picture with transparent surroundings.
