@@ -278,15 +278,14 @@ bool MatchWindow::nextMoveCanShow() const {
 
 void MatchWindow::render() {
     updateSeen();
-    const Painted now{state_, context_.declarations.TimeRemaining};
-    if (painted_ == now) return;
-    painted_ = now;
+    if (painted_ == state_) return;
+    painted_ = state_;
     placePiece(red_, state_.red);
     placePiece(blue_, state_.blue);
     placePiece(ball_, state_.ball);
     setLabelText(redGoals_, QString::number(state_.redGoals));
     setLabelText(blueGoals_, QString::number(state_.blueGoals), blueGoalsRight_);
-    setLabelText(lblTime_, QString::fromStdString(timeText(context_.declarations.TimeRemaining)), lblTimeRight_);
+    setLabelText(lblTime_, QString::fromStdString(timeText(state_.timeShown)), lblTimeRight_);
     lblPause_->setText(state_.paused ? QStringLiteral("True") : QStringLiteral("False"));
     const KeyFlags* pieces[2] = {&state_.blueKeys, &state_.redKeys};
     for (int p = 0; p < 2; ++p) {

@@ -142,13 +142,7 @@ private:
     bool asleep_ = false;
     bool waking_ = false;
 
-    // What the widgets show, to paint only when it changed.
-    struct Painted {
-        MatchState state;
-        std::int16_t timeRemaining = 0;
-        friend bool operator==(const Painted&, const Painted&) = default;
-    };
-    std::optional<Painted> painted_;
+    std::optional<MatchState> painted_;  // what the widgets show, to paint only what changed
 };
 
 // The virtual key code of a Qt key (27 Esc, 17 Ctrl, 37-40 arrows, 65 A ...), or 0.

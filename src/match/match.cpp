@@ -54,7 +54,7 @@ MatchState createMatch(MatchKind kind, std::int16_t& timeRemaining) {
     s.kind = kind;
     resetToKickOff(s);
     s.redGoals = s.blueGoals = 0;
-    timeRemaining = kMatchSeconds;
+    timeRemaining = s.timeShown = kMatchSeconds;
     clearFlags(s);
     return s;
 }
@@ -63,7 +63,7 @@ void newGame(MatchState& s, std::int16_t& timeRemaining, RandomSource& random) {
     if (s.onePlayer()) random.reseedFromClock();
     resetToKickOff(s);
     s.redGoals = s.blueGoals = 0;
-    timeRemaining = kMatchSeconds;
+    timeRemaining = s.timeShown = kMatchSeconds;
     clearFlags(s);
     s.paused = false;
     if (s.onePlayer()) s.tacticRoll = static_cast<std::int16_t>(std::floor(random.next() * 3) + 1);
@@ -133,6 +133,7 @@ void ballTapTick(MatchState& s) {
 ClockTick clockTick(MatchState& s, std::int16_t& timeRemaining) {
     if (s.paused) return {};
     timeRemaining = static_cast<std::int16_t>(timeRemaining - 1);
+    s.timeShown = timeRemaining;
     // Both windows may count the shared clock; whichever finds it at 0 or below ends its match,
     // so a count already past 0 can never run on (and wrap) unnoticed.
     const bool over = timeRemaining <= 0;

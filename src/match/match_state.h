@@ -48,6 +48,9 @@ struct MatchState {
 
     int redGoals = 0;
     int blueGoals = 0;
+    // The seconds lblTime shows: written by this window's own clock tick and New Game, so a
+    // window shows its own count even while another window counts the shared clock down.
+    std::int16_t timeShown = pitch::kMatchSeconds;
 
     // One-player window only.
     std::int16_t redStep = 0;     // the computer's step, set to 240 by every movement tick

@@ -39,15 +39,17 @@ public:
     std::function<void()> whileOpen;  // runs while the box is "open"
 };
 
-struct App {
-    platform::VirtualClock clock;
+// The program on a scheduler of the given kind; App runs it on the virtual clock.
+template <typename Clock>
+struct BasicApp {
+    Clock clock;
     platform::ClockRandom random{clock, 12345};
     RecordingMessageBox messageBox;
     app::AppContext context{clock, random, messageBox, {}};
     int quits = 0;
     app::ScreenFlow flow{context, [this] { ++quits; }};
 
-    App() {
+    BasicApp() {
         static const bool quiet = [] {
             previousHandler() = qInstallMessageHandler(quietOffscreen);
             return true;
@@ -114,5 +116,7 @@ struct App {
         return player1();
     }
 };
+
+using App = BasicApp<platform::VirtualClock>;
 
 }  // namespace kestrova::test

@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -71,8 +72,11 @@ private slots:
     void retimedByAnotherTimerWhileInsideOwnTick();
     void removeFromInsideOwnTick();
     void shutdownStopsEverything();
+    void dormantTimersSkipTheirTicks();
 
     // RealTimeScheduler
+    void realTimeRunsTheVirtualSequence();
+    void realTimeWakesOnlyForSeenTicks();
     void realTimeTicksThroughANestedEventLoopAndStops();
     void realTimeTimerRetimedWhileInsideItsOwnTickKeepsTicking();
 
@@ -371,6 +375,148 @@ void TestScheduler::shutdownStopsEverything() {
         QCOMPARE(log.size(), logged);
         QCOMPARE(clock.nowMs(), std::int64_t(1050));
     }
+}
+
+void TestScheduler::dormantTimersSkipTheirTicks() {
+    for (const bool skipping : {true, false}) {
+        VirtualClock clock;
+        clock.setSkipping(skipping);
+        Log log;
+        const auto sleeper = clock.add("sleeper", 10, 0, logTo(log, clock, "sleeper"));
+        clock.start(sleeper);
+        clock.start(clock.add("other", 25, 1, logTo(log, clock, "other")));
+        clock.advance(20);
+        clock.setDormant(sleeper, true);
+        QVERIFY(clock.isDormant(sleeper));
+        clock.advance(30);  // to 50: the sleeper's ticks at 30, 40 and 50 are skipped
+        // Woken at 50, where it skipped a tick: that tick runs now, and the phase is kept.
+        clock.setDormant(sleeper, false);
+        clock.advance(5);
+        clock.setDormant(sleeper, true);
+        clock.advance(10);  // to 65: skips 60
+        clock.setDormant(sleeper, false);  // nothing skipped at 65: nothing runs
+        clock.advance(5);
+        const Log expected = skipping ? Log{{10, "sleeper"}, {20, "sleeper"}, {25, "other"}, {50, "other"}, {50, "sleeper"}, {70, "sleeper"}}
+                                      : Log{{10, "sleeper"}, {20, "sleeper"}, {25, "other"}, {30, "sleeper"}, {40, "sleeper"},
+                                            {50, "sleeper"}, {50, "other"}, {60, "sleeper"}, {70, "sleeper"}};
+        QCOMPARE(log, expected);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// RealTimeScheduler on a wall clock that the test sets.
+
+namespace {
+
+struct FakeWall : kestrova::platform::WallClock {
+    std::int64_t ms = 0;
+    std::int64_t nowMs() const override { return ms; }
+};
+
+// Five timers as a match wires them, some unseen, ticks that re-time, stop and start timers
+// and change what is seen; every tick is logged with its instant.
+struct Timetable {
+    Log log;
+    std::vector<Scheduler::TimerId> ids;
+
+    void build(Scheduler& s) {
+        auto logged = [this, &s](std::string name, std::function<void()> more = {}) {
+            return [this, &s, name, more] {
+                log.emplace_back(s.nowMs(), name);
+                if (more) more();
+            };
+        };
+        ids.push_back(s.add("brain", 1, 0, logged("brain")));
+        ids.push_back(s.add("move", 10, 1, logged("move")));
+        ids.push_back(s.add("tap", 3, 2, logged("tap", [this, &s] {
+            if (s.nowMs() % 700 < 3) s.setSeen(ids[0], s.nowMs() / 700 % 2 == 0);
+        })));
+        ids.push_back(s.add("ball", 40, 3, logged("ball")));
+        ids.push_back(s.add("clock", 2000, 4, logged("clock", [this, &s] { s.setInterval(ids[4], 1000); })));
+        for (auto id : ids) s.start(id);
+        s.setSeen(ids[0], false);
+        s.setSeen(ids[2], false);
+    }
+    // An input: New Game restarts the clock; a key makes the movement seen or not.
+    void input(Scheduler& s, int n) {
+        log.emplace_back(s.nowMs(), "input " + std::to_string(n));
+        if (n % 3 == 0) {
+            s.stop(ids[4]);
+            s.setInterval(ids[4], 2000);
+            s.start(ids[4]);
+        }
+        s.setSeen(ids[1], n % 2 == 0);
+    }
+};
+
+}  // namespace
+
+void TestScheduler::realTimeRunsTheVirtualSequence() {
+    // Wake-ups early, on time, late, bunched and after a stall, and inputs at random instants:
+    // after each, the log is the virtual clock's log up to that instant.
+    FakeWall wall;
+    RealTimeScheduler rt(&wall);
+    VirtualClock vc;
+    Timetable real, virt;
+    real.build(rt);
+    virt.build(vc);
+    std::mt19937 rng(7);
+    int inputs = 0;
+    for (int step = 0; step < 6000; ++step) {
+        const auto wake = rt.nextWake(RealTimeScheduler::kUnseenLagMs);
+        QVERIFY(wake);
+        const std::int64_t planned = *wake + rt.stalledMs();
+        const int roll = int(rng() % 100);
+        const std::int64_t stalledBefore = rt.stalledMs();
+        if (roll < 5) {
+            wall.ms = std::max(wall.ms, planned - std::int64_t(rng() % planned));  // an input, anywhere before
+            rt.catchUp();
+            vc.advanceTo(rt.nowMs());
+            real.input(rt, inputs);
+            virt.input(vc, inputs);
+            ++inputs;
+        } else {
+            if (roll < 15) wall.ms = std::max(wall.ms, planned - 3);  // early
+            else if (roll < 25) wall.ms = std::max(wall.ms, planned + 40 + std::int64_t(rng() % 60));  // late
+            else if (roll < 26) wall.ms = planned + 5'000;  // a stall
+            else if (roll < 40) wall.ms = std::max(wall.ms, planned);  // bunched with the next one
+            else wall.ms = std::max(wall.ms, planned + std::int64_t(rng() % 3));
+            rt.wakeUp();
+            vc.advanceTo(rt.nowMs());
+        }
+        if (rt.stalledMs() != stalledBefore) QCOMPARE(rt.nowMs(), *wake);  // time resumed where it stood
+        QCOMPARE(rt.nowMs(), vc.nowMs());
+        if (real.log != virt.log) {
+            QCOMPARE(real.log.size(), virt.log.size());
+            QCOMPARE(real.log, virt.log);
+        }
+    }
+    QVERIFY(inputs > 100);
+    QVERIFY(rt.stalledMs() >= 5'000);
+    QVERIFY(real.log.size() > 20'000);
+}
+
+void TestScheduler::realTimeWakesOnlyForSeenTicks() {
+    FakeWall wall;
+    RealTimeScheduler rt(&wall);
+    const auto fast = rt.add("fast", 1, 0, [] {});
+    const auto slow = rt.add("slow", 40, 1, [] {});
+    rt.start(fast);
+    rt.start(slow);
+    QCOMPARE(rt.nextWake(RealTimeScheduler::kUnseenLagMs), std::optional<std::int64_t>(1));
+    rt.setSeen(fast, false);
+    QCOMPARE(rt.nextWake(RealTimeScheduler::kUnseenLagMs), std::optional<std::int64_t>(40));
+    rt.setSeen(slow, false);  // nothing seen: the unseen ticks wait at most the lag
+    QCOMPARE(rt.nextWake(RealTimeScheduler::kUnseenLagMs), std::optional<std::int64_t>(1 + RealTimeScheduler::kUnseenLagMs));
+    rt.setDormant(fast, true);
+    rt.setDormant(slow, true);
+    QCOMPARE(rt.nextWake(RealTimeScheduler::kUnseenLagMs), std::nullopt);  // nothing to wake for
+
+    // Sleeping timers are skipped without a catch-up, however long the process slept.
+    wall.ms = 3'600'000;
+    rt.catchUp();
+    QCOMPARE(rt.nowMs(), std::int64_t(3'600'000));
+    QCOMPARE(rt.stalledMs(), std::int64_t(0));
 }
 
 // ---------------------------------------------------------------------------------------------
