@@ -1,5 +1,6 @@
 #include "pieces.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <array>
 
@@ -93,21 +94,27 @@ PitchWidget::PitchWidget(QWidget* parent, MatchKind kind) : QWidget(parent), kin
     setPalette(pal);
 }
 
-void PitchWidget::paintEvent(QPaintEvent*) {
+// A moving piece repaints only the bit of pitch around it: only the markings that cross that
+// bit are drawn.
+void PitchWidget::paintEvent(QPaintEvent* event) {
+    const QRectF exposed = QRectF(event->rect()).adjusted(-4, -4, 4, 4);  // the widest pen's reach
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const auto markings = kind_ == MatchKind::OnePlayer ? kOnePlayerMarkings : twoPlayerMarkings();
     for (const Marking& m : markings) {
+        const QPointF from(m.x1 / kTwipsPerPixel, m.y1 / kTwipsPerPixel);
+        const QPointF to(m.x2 / kTwipsPerPixel, m.y2 / kTwipsPerPixel);
+        if (!exposed.intersects(QRectF(from, to).normalized().adjusted(-0.5, -0.5, 0.5, 0.5))) continue;
         p.setPen(QPen(m.redLine ? colour::red : colour::white, m.widthPx, Qt::SolidLine, Qt::SquareCap));
-        p.drawLine(QPointF(m.x1 / kTwipsPerPixel, m.y1 / kTwipsPerPixel),
-                   QPointF(m.x2 / kTwipsPerPixel, m.y2 / kTwipsPerPixel));
+        p.drawLine(from, to);
     }
     // Centre circle Shape1: an unfilled oval in its box.
     const int circleHeight = kind_ == MatchKind::OnePlayer ? 2304 : 2302;
+    const QRectF circle(4800 / kTwipsPerPixel, 3000 / kTwipsPerPixel, 2172 / kTwipsPerPixel, circleHeight / kTwipsPerPixel);
+    if (!exposed.intersects(circle)) return;
     p.setPen(QPen(colour::white, 2));
     p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QRectF(4800 / kTwipsPerPixel, 3000 / kTwipsPerPixel, 2172 / kTwipsPerPixel,
-                         circleHeight / kTwipsPerPixel));
+    p.drawEllipse(circle);
 }
 
 }  // namespace kestrova::app
