@@ -15,7 +15,7 @@ SUDO ?= $(if $(filter 0,$(shell id -u)),,sudo)
 .PHONY: run test install package configure clean
 
 configure:
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DKESTROVA_BUILD_TESTS=ON -DKESTROVA_BUILD_BENCH=ON
 
 run:
 	./scripts/install-deps build run
@@ -27,7 +27,7 @@ test:
 	./scripts/install-deps build run test
 	$(MAKE) --no-print-directory configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
-	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD_DIR) && ctest --output-on-failure --no-tests=error -j $(JOBS)
 
 install:
 	./scripts/install-deps build run
