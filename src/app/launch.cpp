@@ -71,12 +71,13 @@ void holdStartUpMessage(QtMsgType type, const QMessageLogContext& context, const
 
 }  // namespace
 
+// No display name is set: Qt would append it to every window's title bar ("Two Player Controls
+// — Kestrova Soccer"), while each screen's caption is meant to stand alone. The name stands in.
 void setIdentity() {
     QCoreApplication::setApplicationName("Kestrova Soccer");
     QCoreApplication::setApplicationVersion(KESTROVA_VERSION);
     QCoreApplication::setOrganizationName("Kestrova");
     QCoreApplication::setOrganizationDomain("kestrova.org");
-    QGuiApplication::setApplicationDisplayName("Kestrova Soccer");
     QGuiApplication::setDesktopFileName(KESTROVA_APP_ID);
 }
 
