@@ -53,7 +53,8 @@ std::string missingSession() {
     return "cannot reach the graphical session at " + set.join(", ").toStdString();
 }
 
-// A fatal message here means that no platform plugin could start; Qt would abort next.
+// Qt reports a platform plugin that could not start as a fatal message and would abort next;
+// end with status 1 instead.
 void holdStartUpMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type != QtFatalMsg) {
         heldMessages.push_back({type, context.category, text});
