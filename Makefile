@@ -1,25 +1,50 @@
 # The two commands of the README:
-#   make run   install what is missing, build the game (Release) and start it
-#   make test  install what is missing, build everything and run every test
+#   make run      install what building and running need, build the game alone (Release), start it
+#   make test     install the test tools too, build everything and run every test
+# and for installing:
+#   make install  build the game and its desktop files, install them under PREFIX (/usr/local;
+#                 with sudo unless root: PREFIX=~/.local SUDO= installs for one user)
+#   make package  build the Debian package (build-deb/*.deb) and check it with lintian
 BUILD_DIR ?= build
+PACKAGE_DIR ?= build-deb
+PREFIX ?= /usr/local
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+BUILDFLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags
+SUDO ?= $(if $(filter 0,$(shell id -u)),,sudo)
 
-.PHONY: run test build deps configure clean
+.PHONY: run test install package configure clean
 
-deps:
-	./scripts/install-deps
+configure:
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DKESTROVA_BUILD_TESTS=ON -DKESTROVA_BUILD_BENCH=ON
 
-configure: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release
-
-build: configure
-	cmake --build $(BUILD_DIR) -j $(JOBS)
-
-run: build
+run:
+	./scripts/install-deps build run
+	$(MAKE) --no-print-directory configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target kestrova-soccer
 	./$(BUILD_DIR)/kestrova-soccer
 
-test: build
-	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+test:
+	./scripts/install-deps build run test
+	$(MAKE) --no-print-directory configure
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+	cd $(BUILD_DIR) && ctest --output-on-failure --no-tests=error -j $(JOBS)
+
+install:
+	./scripts/install-deps build run
+	$(MAKE) --no-print-directory configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target kestrova-soccer desktop_data
+	$(SUDO) cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+
+# A build of its own, laid out as Debian lays out games, with Debian's hardening flags.
+package:
+	./scripts/install-deps build run package
+	cmake -S . -B $(PACKAGE_DIR) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+	  -DKESTROVA_DEBIAN_LAYOUT=ON -DKESTROVA_BUILD_TESTS=OFF -DKESTROVA_BUILD_BENCH=OFF \
+	  -DCMAKE_CXX_FLAGS="$$($(BUILDFLAGS) --get CPPFLAGS) $$($(BUILDFLAGS) --get CXXFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$($(BUILDFLAGS) --get LDFLAGS)"
+	cmake --build $(PACKAGE_DIR) -j $(JOBS)
+	cd $(PACKAGE_DIR) && cpack
+	lintian --fail-on error $(PACKAGE_DIR)/*.deb
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(PACKAGE_DIR)

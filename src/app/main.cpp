@@ -1,23 +1,27 @@
 // Kestrova Soccer: a soccer game for one player against the computer, or two at one keyboard.
 #include <QApplication>
 #include <QDateTime>
-#include <QIcon>
 
 #include "app_context.h"
+#include "launch.h"
 #include "platform/clock_random.h"
 #include "platform/message_box.h"
 #include "platform/realtime_scheduler.h"
 #include "screen_flow.h"
 
 int main(int argc, char* argv[]) {
+    kestrova::app::setIdentity();
+    if (const auto status = kestrova::app::answerInformationRequest(argc, argv)) return *status;
     // On X11, frames through shared memory cost the process three more wake-ups each; ours are a
     // few small pieces, cheaper sent whole.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("Kestrova Soccer");
-    QApplication::setApplicationDisplayName("Kestrova Soccer");
+    const auto app = kestrova::app::openApplication(argc, argv);
+    if (const auto status = kestrova::app::rejectArguments(QCoreApplication::arguments())) return *status;
     // Hidden match windows live on; the program ends only by its own End.
     QApplication::setQuitOnLastWindowClosed(false);
+
+    // Further set-up of the session (input filters, game controllers) goes here, before the
+    // first window opens.
 
     kestrova::platform::RealTimeScheduler scheduler;
     kestrova::platform::ClockRandom random(scheduler, static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
@@ -25,5 +29,5 @@ int main(int argc, char* argv[]) {
     kestrova::app::AppContext context{scheduler, random, messageBox, {}};
     kestrova::app::ScreenFlow flow(context, [] { QCoreApplication::exit(0); });
     flow.start();
-    return app.exec();
+    return app->exec();
 }
