@@ -12,22 +12,11 @@ import subprocess
 import sys
 import time
 
+# The real-window test's helpers: xdotool, and waiting for a window by its caption.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "real_window"))
+from play_two_player import find_window, xdo  # noqa: E402
+
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
-
-
-def xdo(*args):
-    return subprocess.run(["xdotool", *map(str, args)], check=True, capture_output=True, text=True).stdout
-
-
-def find_window(title, timeout=10.0):
-    deadline = time.time() + timeout
-    while time.time() < deadline:
-        out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
-                             capture_output=True, text=True).stdout.split()
-        if out:
-            return out[-1]
-        time.sleep(0.1)
-    raise AssertionError(f"no visible window '{title}'")
 
 
 def click(window, x, y):

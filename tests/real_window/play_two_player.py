@@ -1,6 +1,6 @@
 """Two-player match in a real window: start it from the start-up screen, hold Right and D and see
-both pieces go as far as they should, then score a goal by steering Blue next to the ball's run;
-everything is read off screenshots."""
+both pieces go as far as they should, score a goal by steering Blue next to the ball's run, and
+play on until the clock runs out and the result comes up; everything is read off screenshots."""
 import os
 import re
 import subprocess
@@ -28,6 +28,11 @@ def find_window(title, timeout=10.0):
             return out[-1]
         time.sleep(0.1)
     raise AssertionError(f"no visible window '{title}'")
+
+
+def visible_windows(title):
+    return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
+                          capture_output=True, text=True).stdout.split()
 
 
 def geometry(window):
@@ -213,6 +218,27 @@ def main(binary):
             print(f"no goal on attempt {attempt + 1}; trying again")
         check(scored, "Blue scored and the count on the screen changed")
         check(after.piece(RED) == (360, 3960), "the goal put Red back on its kick-off place")
+
+        # The clock counts down to the end of the match, where the result comes up in a message
+        # box over the match; closing it brings the start-up screen back and hides the match.
+        clock = Shot(match, "12-clock").region(460, 505, 330, 30)
+        time.sleep(2.2)
+        check(Shot(match, "13-clock").region(460, 505, 330, 30) != clock, "the clock counts down")
+        others = set(visible_windows("Kestrova Soccer"))
+        deadline = time.time() + 95
+        box = None
+        while time.time() < deadline and box is None:
+            new = [w for w in visible_windows("Kestrova Soccer") if w not in others]
+            box = new[0] if new else None
+            time.sleep(0.5)
+        check(box is not None, "the result came up when the clock ran out")
+        time.sleep(0.3)
+        Shot(box, "14-result")
+        xdo("windowfocus", box)
+        xdo("key", "Return")
+        time.sleep(0.8)
+        check(match not in visible_windows("Kestrova Soccer"), "closing the result hid the match window")
+        check(len(visible_windows("Kestrova Soccer")) == 1, "the start-up screen is back")
         print("screenshots in", SHOTS)
     finally:
         game.terminate()
