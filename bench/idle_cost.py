@@ -72,7 +72,7 @@ def tour(binary, seconds):
         return (state, *sample(game.pid, seconds))
 
     try:
-        start = find_window("Kestrova Soccer")
+        start = find_window("Kestrova Soccer", timeout=30)
         yield measure("start-up screen, fresh start")
 
         click(start, 104, 179)  # 2 Player Game

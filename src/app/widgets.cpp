@@ -1,5 +1,6 @@
 #include "widgets.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
@@ -7,6 +8,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QSvgRenderer>
+#include <QTextDocument>
 #include <QWidget>
 
 #include "twips.h"
@@ -38,9 +40,37 @@ void setUpScreen(QWidget* window, const QString& name, const QString& caption, c
     }
 }
 
+void TextLabel::paintEvent(QPaintEvent* event) {
+    if (textFormat() == Qt::RichText || wordWrap() || frameWidth() != 0 || margin() != 0 || indent() > 0 ||
+        !pixmap().isNull() || Qt::mightBeRichText(text())) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    if (laidOut_.text() != text() || laidOutFont_ != font()) {
+        laidOut_.setTextFormat(Qt::PlainText);
+        laidOut_.setText(text());
+        laidOut_.prepare(QTransform(), font());
+        laidOutFont_ = font();
+    }
+    // Placed in the contents as QStyle::drawItemText places one line of text.
+    const QRectF box = contentsRect();
+    const QFontMetricsF metrics(font());
+    const QSizeF size(metrics.horizontalAdvance(text()), metrics.height());
+    const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
+    QPointF at = box.topLeft();
+    if (align & Qt::AlignRight) at.rx() += box.width() - size.width();
+    else if (align & Qt::AlignHCenter) at.rx() += (box.width() - size.width()) / 2;
+    if (align & Qt::AlignBottom) at.ry() += box.height() - size.height();
+    else if (align & Qt::AlignVCenter) at.ry() += (box.height() - size.height()) / 2;
+    QPainter p(this);
+    p.setFont(font());
+    p.setPen(QPen(palette().brush(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()), 0));
+    p.drawStaticText(at, laidOut_);
+}
+
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int xTwips, int yTwips,
                   const QFont& font, const QColor& colour, Qt::Alignment align) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new TextLabel(text, parent);
     label->setObjectName(name);
     label->setFont(font);
     QPalette pal = label->palette();

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QPushButton>
+#include <QStaticText>
 #include <QString>
 
 class QWidget;
@@ -16,6 +17,21 @@ Qt::WindowFlags fixedWindowFlags(bool minimiseBox);
 // client area in twips, centred on the screen.
 void setUpScreen(QWidget* window, const QString& name, const QString& caption, const QColor& background,
                  int clientWidthTwips, int clientHeightTwips, bool minimiseBox = false);
+
+// A plain-text label that keeps its text laid out between paints and paints it as QLabel does:
+// labels on the pitch are repainted whenever a piece passes over them, up to 100 times a second.
+class TextLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QStaticText laidOut_;
+    QFont laidOutFont_;
+};
 
 // A label placed at (x, y) twips and sized to its text.
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int xTwips, int yTwips,

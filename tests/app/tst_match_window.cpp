@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QtTest>
 
+#include "app/widgets.h"
 #include "app_fixture.h"
 
 using namespace kestrova;
@@ -38,6 +39,7 @@ private slots:
     void unseenMatchEndsBehindSelection();
     void oneWindowCountsTheSharedClockPastZero();
     void assistiveTechnologyReadsScoreAndTime();
+    void labelsPaintAsQLabelDoes();
 };
 
 void TestMatchWindow::layout_data() {
@@ -493,6 +495,45 @@ void TestMatchWindow::assistiveTechnologyReadsScoreAndTime() {
         QAccessible::queryAccessibleInterface(app.flow.existingStartUp()->findChild<QWidget*>("imgEnd"));
     QCOMPARE(exit->role(), QAccessible::Button);
     QCOMPARE(exit->text(QAccessible::Name), QString("EXIT"));
+}
+
+void TestMatchWindow::labelsPaintAsQLabelDoes() {
+    // The labels keep their text laid out between paints; what they paint is QLabel's picture,
+    // on every screen.
+    App app;
+    app::MatchWindow* w = app.startOnePlayer(5);
+    w->state().blueGoals = 12;
+    app.advance(3000);
+    app.flow.startUp();
+    app.flow.controls(MatchKind::OnePlayer);
+    app.flow.controls(MatchKind::TwoPlayer);
+    app.flow.selectPlayer();
+    QList<app::TextLabel*> labels;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (auto* label = qobject_cast<app::TextLabel*>(widget)) labels << label;
+    }
+    QVERIFY(labels.size() > 20);
+    for (app::TextLabel* label : labels) {
+        // Both side by side on a green ground, set up alike.
+        QWidget ground;
+        QPalette pal = ground.palette();
+        pal.setColor(QPalette::Window, QColor(0, 128, 0));
+        ground.setPalette(pal);
+        ground.setAutoFillBackground(true);
+        ground.resize(label->width() * 2 + 10, label->height());
+        app::TextLabel ours(label->text(), &ground);
+        QLabel plain(label->text(), &ground);
+        for (QLabel* l : {static_cast<QLabel*>(&ours), &plain}) {
+            l->setFont(label->font());
+            l->setPalette(label->palette());
+            l->setAutoFillBackground(label->autoFillBackground());
+            l->setAlignment(label->alignment());
+            l->resize(label->size());
+        }
+        plain.move(label->width() + 10, 0);
+        const QImage picture = ground.grab().toImage();
+        QCOMPARE(picture.copy(ours.geometry()), picture.copy(plain.geometry()));
+    }
 }
 
 QTEST_MAIN(TestMatchWindow)
