@@ -46,6 +46,18 @@ std::array<Marking, 15> twoPlayerMarkings() {
     return m;
 }
 
+// Whether a rectangle lies wholly inside an oval: the ball crossing the centre circle does not
+// touch its line.
+bool insideOval(const QRectF& r, const QRectF& oval) {
+    const QPointF c = oval.center();
+    const qreal a = oval.width() / 2, b = oval.height() / 2;
+    for (const QPointF& corner : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()}) {
+        const qreal x = (corner.x() - c.x()) / a, y = (corner.y() - c.y()) / b;
+        if (x * x + y * y >= 1) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void placePiece(QWidget* widget, const Piece& piece) { widget->move(px(piece.left, piece.top)); }
@@ -111,7 +123,7 @@ void PitchWidget::paintEvent(QPaintEvent* event) {
     // Centre circle Shape1: an unfilled oval in its box.
     const int circleHeight = kind_ == MatchKind::OnePlayer ? 2304 : 2302;
     const QRectF circle(4800 / kTwipsPerPixel, 3000 / kTwipsPerPixel, 2172 / kTwipsPerPixel, circleHeight / kTwipsPerPixel);
-    if (!exposed.intersects(circle)) return;
+    if (!exposed.intersects(circle) || insideOval(exposed, circle.adjusted(2, 2, -2, -2))) return;
     p.setPen(QPen(colour::white, 2));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(circle);
