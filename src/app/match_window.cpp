@@ -255,14 +255,15 @@ void MatchWindow::wake() {
 void MatchWindow::updateSeen() {
     auto& s = context_.scheduler;
     const bool shown = isVisible() && !isMinimized();
-    s.setSeen(tmrMovePlayers_, shown && nextMoveCanShow());
-    s.setSeen(tmrMoveBall_, shown);
+    // While the bearing is shown, a move is shown 1 ms late, with the bearing the brain's next
+    // tick computes for it; the bearing changes only when a piece has moved since.
+    const bool bearing = lblDirection_ && lblDirection_->isVisible();
+    const int withBearing = bearing ? 1 : 0;
+    s.setSeen(tmrMovePlayers_, shown && nextMoveCanShow(), withBearing);
+    s.setSeen(tmrMoveBall_, shown, withBearing);
     s.setSeen(tmrBallTap_, false);
     s.setSeen(tmrCountdown_, !state_.paused);
-    // The bearing changes only when a piece has moved since the brain last wrote it.
-    if (computerBrain_) {
-        s.setSeen(computerBrain_, lblDirection_->isVisible() && RelativeSector(state_.red, state_.ball) != state_.direction);
-    }
+    if (computerBrain_) s.setSeen(computerBrain_, bearing && RelativeSector(state_.red, state_.ball) != state_.direction);
 }
 
 // In the two-player window only keys set the flags, and every key event updates what is seen:

@@ -60,10 +60,11 @@ const std::string& Scheduler::name(TimerId id) const {
     return it->second.name;
 }
 
-void Scheduler::setSeen(TimerId id, bool seen) {
+void Scheduler::setSeen(TimerId id, bool seen, int lateByMs) {
     auto it = timers_.find(id);
-    if (it == timers_.end() || it->second.seen == seen) return;
+    if (it == timers_.end() || (it->second.seen == seen && it->second.lateByMs == lateByMs)) return;
     it->second.seen = seen;
+    it->second.lateByMs = lateByMs;
     timetableChanged();
 }
 
@@ -132,7 +133,7 @@ std::optional<std::int64_t> Scheduler::nextWake(int unseenLagMs) const {
     std::optional<std::int64_t> wake;
     for (const auto& [id, t] : timers_) {
         if (!t.active || t.running || sleeps(t)) continue;
-        const std::int64_t at = t.seen ? t.due : t.due + unseenLagMs;
+        const std::int64_t at = t.due + (t.seen ? t.lateByMs : unseenLagMs);
         if (!wake || at < *wake) wake = at;
     }
     return wake;

@@ -43,9 +43,10 @@ public:
     bool contains(TimerId id) const { return timers_.count(id) != 0; }
 
     // Whether the timer's ticks can change what is on the screen or open a message box. The
-    // real-time driver wakes the process only for those; the others run in their turn, at their
-    // own instants, when it next wakes. It decides when ticks run, never which. New timers are seen.
-    void setSeen(TimerId id, bool seen);
+    // real-time driver wakes the process only for those, `lateByMs` after they fall due (to show
+    // them together with a tick that follows); the others run in their turn, at their own
+    // instants, when it next wakes. It decides when ticks run, never which. New timers are seen.
+    void setSeen(TimerId id, bool seen, int lateByMs = 0);
 
     // A dormant timer's ticks are skipped: its due instants move on and its tick does not run.
     // Only for ticks that provably change nothing. Waking a timer that skipped a tick at this very
@@ -96,6 +97,7 @@ private:
         bool active = false;
         bool running = false;  // inside its own tick
         bool seen = true;
+        int lateByMs = 0;
         bool dormant = false;
         std::int64_t due = 0;          // next tick, while active
         std::int64_t skippedAt = -1;   // the last instant whose tick was skipped

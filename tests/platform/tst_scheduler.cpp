@@ -506,6 +506,8 @@ void TestScheduler::realTimeWakesOnlyForSeenTicks() {
     QCOMPARE(rt.nextWake(RealTimeScheduler::kUnseenLagMs), std::optional<std::int64_t>(1));
     rt.setSeen(fast, false);
     QCOMPARE(rt.nextWake(RealTimeScheduler::kUnseenLagMs), std::optional<std::int64_t>(40));
+    rt.setSeen(slow, true, 1);  // shown with the tick that follows it
+    QCOMPARE(rt.nextWake(RealTimeScheduler::kUnseenLagMs), std::optional<std::int64_t>(41));
     rt.setSeen(slow, false);  // nothing seen: the unseen ticks wait at most the lag
     QCOMPARE(rt.nextWake(RealTimeScheduler::kUnseenLagMs), std::optional<std::int64_t>(1 + RealTimeScheduler::kUnseenLagMs));
     rt.setDormant(fast, true);
