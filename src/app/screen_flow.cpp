@@ -19,9 +19,11 @@ ScreenFlow::ScreenFlow(AppContext& context, std::function<void()> quit)
     : context_(context), quit_(std::move(quit)) {
     initAssets();
     qApp->installEventFilter(this);
+    qApp->installEventFilter(&heldKeys_);
 }
 
 ScreenFlow::~ScreenFlow() {
+    qApp->removeEventFilter(&heldKeys_);
     qApp->removeEventFilter(this);
     delete selectPlayer_;
     delete controls_;
