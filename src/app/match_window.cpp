@@ -267,10 +267,16 @@ void MatchWindow::onCountdown() {
 
     const QString text = QString::fromStdString(resultText(state_, roster::name(decl.OpponentIndex)));
     QPointer<MatchWindow> self(this);
+    ScreenFlow& flow = flow_;
     // The box is modal and the other timers keep ticking behind it; the match stands still
     // because the clock tick has paused it.
     context_.messageBox.warning(isVisible() ? this : nullptr, "Kestrova Soccer", text);
-    if (!self || flow_.ended()) return;
+    if (flow.ended()) return;
+    if (!self) {
+        // The window went while the box was open: the match is over all the same.
+        flow.showStartUpForExit();
+        return;
+    }
     state_.paused = false;
     context_.scheduler.stop(tmrCountdown_);
     exitMatch();
