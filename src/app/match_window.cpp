@@ -3,12 +3,10 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
-#include <QScreen>
 
 #include "fonts.h"
 #include "match/match.h"
@@ -83,9 +81,7 @@ MatchWindow::MatchWindow(ScreenFlow& flow, MatchKind kind)
     ball_ = new BallPiece(pitch_);
 
     setFixedSize(sizeHint());
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
+    placeOnScreen(this);
 
     // Creation step.
     state_ = createMatch(kind, context_.declarations.TimeRemaining);

@@ -1,6 +1,6 @@
 #include "widgets.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPainter>
@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QSvgRenderer>
 #include <QWidget>
+#include <QWindow>
 
 #include "twips.h"
 
@@ -32,10 +33,36 @@ void setUpScreen(QWidget* window, const QString& name, const QString& caption, c
     window->setPalette(pal);
     const QSize client = pxSize(clientWidthTwips, clientHeightTwips);
     window->setFixedSize(client);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        window->move(area.center() - QPoint(client.width() / 2, client.height() / 2));
+    placeOnScreen(window);
+}
+
+namespace {
+
+// The frame the window system draws around a window, as far as Qt knows it. Qt learns it only
+// once a window has been shown; until then a window borrows the frame of another of our
+// windows, which all have the same decorations.
+QMargins knownFrame(const QWidget* window) {
+    auto frameOf = [](const QWidget* w) { return w->windowHandle() ? w->windowHandle()->frameMargins() : QMargins(); };
+    if (const QMargins own = frameOf(window); !own.isNull()) return own;
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->windowType() == Qt::Window && !frameOf(w).isNull()) return frameOf(w);
     }
+    return {};
+}
+
+}  // namespace
+
+void placeOnScreen(QWidget* window) {
+    const QScreen* screen = window->screen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QSize outer = window->size().grownBy(knownFrame(window));
+    QPoint place = area.topLeft();
+    if (outer.width() <= area.width() && outer.height() <= area.height()) {
+        place += QPoint((area.width() - outer.width()) / 2, (area.height() - outer.height()) / 2);
+    }
+    // A top-level window's position is that of its frame.
+    window->move(place);
 }
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int xTwips, int yTwips,

@@ -17,6 +17,11 @@ Qt::WindowFlags fixedWindowFlags(bool minimiseBox);
 void setUpScreen(QWidget* window, const QString& name, const QString& caption, const QColor& background,
                  int clientWidthTwips, int clientHeightTwips, bool minimiseBox = false);
 
+// Places a top-level window on its screen: centred in the available area if the whole window,
+// frame and menu bar included, fits there, else at the area's top-left corner so that its title
+// bar and menu stay within reach. Call it before the window is first shown.
+void placeOnScreen(QWidget* window);
+
 // A label placed at (x, y) twips and sized to its text.
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int xTwips, int yTwips,
                   const QFont& font, const QColor& colour, Qt::Alignment align = Qt::AlignLeft);
