@@ -139,7 +139,8 @@ def step_to(window, colour, target, axis, less_key, more_key, name):
 
 
 def main(binary):
-    game = subprocess.Popen([binary], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    # The game's error output comes through, so that a sanitizer's report shows with the test.
+    game = subprocess.Popen([binary], stdout=subprocess.DEVNULL)
     try:
         start = find_window("Kestrova Soccer")
         time.sleep(0.5)
@@ -211,10 +212,19 @@ def main(binary):
             print(f"no goal on attempt {attempt + 1}; trying again")
         check(scored, "Blue scored and the count on the screen changed")
         check(after.piece(RED) == (360, 3960), "the goal put Red back on its kick-off place")
+
+        # Leave as a user does: Esc back to the start-up screen, Esc there ends the game.
+        xdo("key", "Escape")
+        start = find_window("Kestrova Soccer")
+        xdo("windowfocus", start)
+        time.sleep(0.3)
+        xdo("key", "Escape")
+        check(game.wait(timeout=30) == 0, "the game ended through its own exit, with status 0")
         print("screenshots in", SHOTS)
     finally:
-        game.terminate()
-        game.wait(timeout=5)
+        if game.poll() is None:
+            game.terminate()
+            game.wait(timeout=5)
 
 
 if __name__ == "__main__":
