@@ -68,7 +68,6 @@ MatchWindow::MatchWindow(ScreenFlow& flow, MatchKind kind)
     setObjectName(one ? "frmPlayer1" : "frmPlayer2");
     setWindowTitle("Kestrova Soccer");
     setWindowFlags(fixedWindowFlags(true));
-    setWindowIcon(QIcon(":/icon.svg"));
 
     pitch_ = new PitchWidget(this, kind);
     pitch_->setFixedSize(pxSize(one ? 11910 : 11880, 8295));

@@ -26,7 +26,6 @@ void setUpScreen(QWidget* window, const QString& name, const QString& caption, c
     window->setObjectName(name);
     window->setWindowTitle(caption);
     window->setWindowFlags(fixedWindowFlags(minimiseBox));
-    window->setWindowIcon(QIcon(":/icon.svg"));
     window->setAutoFillBackground(true);
     QPalette pal = window->palette();
     pal.setColor(QPalette::Window, background);

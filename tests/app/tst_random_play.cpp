@@ -340,11 +340,12 @@ private:
         }
         red = s.redGoals;
         blue = s.blueGoals;
-        // The clock shows the seconds left (while no other match counts them down as well).
+        // A window on the screen shows the seconds left. (Where both match windows exist, each
+        // counts the one clock and sets it back to 90, and the other shows that at its next tick.)
         const QString shown = App::text(const_cast<app::MatchWindow*>(w), "lblTime");
         const QString left = QString::fromStdString(timeText(app_->context.declarations.TimeRemaining));
-        if (w->isVisible() && (!other || other->state().paused) && shown != left) {
-            return QString("the clock reads \"%1\" with %2 seconds left").arg(shown).arg(left);
+        if (w->isVisible() && !other && shown != left) {
+            return QString("the clock reads \"%1\" with \"%2\"").arg(shown, left);
         }
         return {};
     }
