@@ -4,7 +4,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test build deps configure clean sanitize
+.PHONY: run test build deps configure clean sanitize random-play
 
 deps:
 	./scripts/install-deps
@@ -32,6 +32,12 @@ sanitize: deps
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/leaks.supp:print_suppressions=0 \
 	  ctest --output-on-failure -j $(JOBS)
+
+# A long random play of the whole program; SEED=n plays only that seed.
+RANDOM_PLAY_STEPS ?= 100000
+random-play: build
+	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen KESTROVA_RANDOM_PLAY_STEPS=$(RANDOM_PLAY_STEPS) \
+	  $(if $(SEED),KESTROVA_RANDOM_PLAY_SEED=$(SEED)) ./tests/app_tst_random_play
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
