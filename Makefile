@@ -1,43 +1,73 @@
 # The two commands of the README:
-#   make run   install what is missing, build the game (Release) and start it
-#   make test  install what is missing, build everything and run every test
+#   make run      install what building and running need, build the game alone (Release), start it
+#   make test     install the test tools too, build everything and run every test
+# and for installing:
+#   make install  build the game and its desktop files, install them under PREFIX (/usr/local;
+#                 with sudo unless root: PREFIX=~/.local SUDO= installs for one user)
+#   make package  build the Debian package (build-deb/*.deb) and check it with lintian
 BUILD_DIR ?= build
+PACKAGE_DIR ?= build-deb
+PREFIX ?= /usr/local
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+BUILDFLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags
+SUDO ?= $(if $(filter 0,$(shell id -u)),,sudo)
 
-.PHONY: run test build deps configure clean sanitize random-play
+.PHONY: run test install package configure clean sanitize random-play
 
-deps:
-	./scripts/install-deps
+configure:
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DKESTROVA_BUILD_TESTS=ON -DKESTROVA_BUILD_BENCH=ON
 
-configure: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release
-
-build: configure
-	cmake --build $(BUILD_DIR) -j $(JOBS)
-
-run: build
+run:
+	./scripts/install-deps build run
+	$(MAKE) --no-print-directory configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target kestrova-soccer
 	./$(BUILD_DIR)/kestrova-soccer
 
-test: build
-	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+test:
+	./scripts/install-deps build run test
+	$(MAKE) --no-print-directory configure
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+	cd $(BUILD_DIR) && ctest --output-on-failure --no-tests=error -j $(JOBS)
+
+install:
+	./scripts/install-deps build run
+	$(MAKE) --no-print-directory configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target kestrova-soccer desktop_data
+	$(SUDO) cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+
+# A build of its own, laid out as Debian lays out games, with Debian's hardening flags.
+package:
+	./scripts/install-deps build run package
+	cmake -S . -B $(PACKAGE_DIR) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+	  -DKESTROVA_DEBIAN_LAYOUT=ON -DKESTROVA_BUILD_TESTS=OFF -DKESTROVA_BUILD_BENCH=OFF \
+	  -DCMAKE_CXX_FLAGS="$$($(BUILDFLAGS) --get CPPFLAGS) $$($(BUILDFLAGS) --get CXXFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$($(BUILDFLAGS) --get LDFLAGS)"
+	cmake --build $(PACKAGE_DIR) -j $(JOBS)
+	cd $(PACKAGE_DIR) && cpack
+	lintian --fail-on error $(PACKAGE_DIR)/*.deb
 
 # Everything built with AddressSanitizer and UndefinedBehaviorSanitizer (Debug) in its own folder,
 # and the whole test suite run there; any report fails the run.
 SANITIZE_DIR ?= build-sanitize
-sanitize: deps
-	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DKESTROVA_SANITIZE=ON -DKESTROVA_BUILD_BENCH=OFF
+sanitize:
+	./scripts/install-deps build run test
+	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DKESTROVA_SANITIZE=ON \
+	  -DKESTROVA_BUILD_TESTS=ON -DKESTROVA_BUILD_BENCH=OFF
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	cd $(SANITIZE_DIR) && \
 	  ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:strict_init_order=1 \
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/leaks.supp:print_suppressions=0 \
-	  ctest --output-on-failure -j $(JOBS)
+	  ctest --output-on-failure --no-tests=error -j $(JOBS)
 
 # A long random play of the whole program; SEED=n plays only that seed.
 RANDOM_PLAY_STEPS ?= 100000
-random-play: build
+random-play:
+	./scripts/install-deps build run test
+	$(MAKE) --no-print-directory configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target app_tst_random_play
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen KESTROVA_RANDOM_PLAY_STEPS=$(RANDOM_PLAY_STEPS) \
 	  $(if $(SEED),KESTROVA_RANDOM_PLAY_SEED=$(SEED)) ./tests/app_tst_random_play
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
+	rm -rf $(BUILD_DIR) $(PACKAGE_DIR) $(SANITIZE_DIR)

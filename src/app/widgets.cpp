@@ -1,7 +1,6 @@
 #include "widgets.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>

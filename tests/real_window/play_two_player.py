@@ -149,6 +149,8 @@ def main(binary):
         # "2 Player Game" sits at (840, 2520) twips, 1452 x 324.
         xdo("mousemove", sx + 56 + 48, sy + 168 + 11, "click", "1")
         controls = find_window("Two Player Controls")
+        title_bar = run("xprop", "-id", controls, "_NET_WM_NAME")
+        check(title_bar.strip().endswith('= "Two Player Controls"'), "the title bar shows the caption alone")
         time.sleep(0.4)
         Shot(controls, "2-controls")
         xdo("key", "Return")

@@ -1,0 +1,134 @@
+#include "launch.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace kestrova::app {
+namespace {
+
+struct Options {
+    QCommandLineOption help{{"h", "help"}, "Show this help and exit."};
+    QCommandLineOption version{{"v", "version"}, "Show the name and version and exit."};
+};
+
+// Single-dash words are read as whole names, so that Qt's own -platform, -stylesheet or -reverse
+// are never taken apart into short options (-reverse would otherwise hold a -v).
+void describe(QCommandLineParser& parser, const Options& options) {
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(
+        "Soccer on a pitch seen from above, for one or two players.\n"
+        "The game takes no arguments; Qt's standard options such as -platform,\n"
+        "-display, -style and -qwindowgeometry are accepted.");
+    parser.addOption(options.help);
+    parser.addOption(options.version);
+}
+
+QString fileName(const QString& path) {
+    return QFileInfo(path).fileName();
+}
+
+// Qt's messages while it connects to the window system are held back, so that a failure reads
+// as one line; once the connection stands they are passed on as they came.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+std::vector<HeldMessage> heldMessages;
+std::string programName;
+
+std::string missingSession() {
+    QStringList set;
+    for (const char* variable : {"WAYLAND_DISPLAY", "DISPLAY"}) {
+        if (!qEnvironmentVariableIsEmpty(variable))
+            set << QString("%1=%2").arg(variable, qEnvironmentVariable(variable));
+    }
+    if (set.isEmpty())
+        return "no graphical session to open a window in (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    return "cannot reach the graphical session at " + set.join(", ").toStdString();
+}
+
+// Qt reports a platform plugin that could not start as a fatal message and would abort next;
+// end with status 1 instead.
+void holdStartUpMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type != QtFatalMsg) {
+        heldMessages.push_back({type, context.category, text});
+        return;
+    }
+    if (text.contains("no Qt platform plugin could be initialized")) {
+        std::fprintf(stderr, "%s: %s; start it from a desktop session, or on a virtual screen with: xvfb-run %s\n",
+                     programName.c_str(), missingSession().c_str(), programName.c_str());
+    } else {
+        std::fprintf(stderr, "%s: %s\n", programName.c_str(), qPrintable(text));
+    }
+    std::fflush(stderr);
+    std::_Exit(1);  // mid-construction of the application: run no destructors
+}
+
+}  // namespace
+
+// No display name is set: Qt would append it to every window's title bar ("Two Player Controls
+// — Kestrova Soccer"), while each screen's caption is meant to stand alone. The name stands in.
+void setIdentity() {
+    QCoreApplication::setApplicationName("Kestrova Soccer");
+    QCoreApplication::setApplicationVersion(KESTROVA_VERSION);
+    QCoreApplication::setOrganizationName("Kestrova");
+    QCoreApplication::setOrganizationDomain("kestrova.org");
+    QGuiApplication::setDesktopFileName(KESTROVA_APP_ID);
+}
+
+std::optional<int> answerInformationRequest(int& argc, char* argv[]) {
+    QCommandLineParser parser;
+    const Options options;
+    describe(parser, options);
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    parser.parse(arguments);  // the rest is judged once Qt has taken its own options
+    if (!parser.isSet(options.help) && !parser.isSet(options.version)) return std::nullopt;
+
+    if (parser.isSet(options.help)) {
+        const QCoreApplication core(argc, argv);  // gives the usage line the program's name
+        std::fputs(qPrintable(parser.helpText()), stdout);
+    } else {
+        std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
+                    qPrintable(QCoreApplication::applicationVersion()));
+    }
+    return 0;
+}
+
+std::unique_ptr<QApplication> openApplication(int& argc, char* argv[]) {
+    programName = fileName(QString::fromLocal8Bit(argv[0])).toStdString();
+    const QtMessageHandler previous = qInstallMessageHandler(holdStartUpMessage);
+    auto app = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+    for (const HeldMessage& message : heldMessages) {
+        qt_message_output(message.type, QMessageLogContext(nullptr, 0, nullptr, message.category.constData()),
+                          message.text);
+    }
+    heldMessages.clear();
+    return app;
+}
+
+std::optional<int> rejectArguments(const QStringList& arguments) {
+    QCommandLineParser parser;
+    const Options options;
+    describe(parser, options);
+    QString error;
+    if (!parser.parse(arguments)) {
+        error = parser.errorText();
+    } else if (!parser.positionalArguments().isEmpty()) {
+        error = QString("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst());
+    } else {
+        return std::nullopt;
+    }
+    std::fprintf(stderr, "%s: %s\n\n%s", qPrintable(fileName(QCoreApplication::applicationFilePath())),
+                 qPrintable(error), qPrintable(parser.helpText()));
+    return 2;
+}
+
+}  // namespace kestrova::app

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Starting the program from a shell: --help and --version with no graphical session, arguments it
+# refuses, Qt's own options that it leaves to Qt, and starts where no display can be reached.
+# Each case runs with a clean environment, so nothing of the caller's session leaks in.
+set -uo pipefail
+binary=$(realpath "$1")
+version="$2"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -m 700 "$work/runtime"
+cd "$work"  # where a core dump would land
+failures=0
+passes=0
+
+# expect NAME STATUS STDOUT-REGEX STDERR-REGEX STDERR-LINES [VAR=VALUE...] -- [ARGUMENT...]
+# The regexes are extended, matched against the whole of the first line ("" = no output);
+# STDERR-LINES "any" skips the count.
+expect() {
+  local name=$1 status=$2 out_re=$3 err_re=$4 err_lines=$5
+  shift 5
+  local environment=()
+  while [ "$1" != "--" ]; do environment+=("$1"); shift; done
+  shift
+  env -i PATH="$PATH" HOME="$work" XDG_RUNTIME_DIR="$work/runtime" "${environment[@]}" \
+    "$binary" "$@" >out 2>err </dev/null
+  local got=$? problems=()
+  [ "$got" = "$status" ] || problems+=("exit status $got, expected $status")
+  head -n1 out | grep -qxE "$out_re" || [ -z "$out_re$(cat out)" ] || problems+=("stdout does not start with /$out_re/")
+  head -n1 err | grep -qxE "$err_re" || [ -z "$err_re$(cat err)" ] || problems+=("stderr does not start with /$err_re/")
+  if [ "$err_lines" != any ] && [ "$(wc -l <err)" != "$err_lines" ]; then
+    problems+=("$(wc -l <err) lines on stderr, expected $err_lines")
+  fi
+  if compgen -G 'core*' >/dev/null; then problems+=("left a core dump"); rm -f core*; fi
+  if [ ${#problems[@]} -eq 0 ]; then
+    passes=$((passes + 1))
+    echo "PASS $name"
+  else
+    failures=$((failures + 1))
+    echo "FAIL $name: $(IFS=';'; echo "${problems[*]}")"
+    sed 's/^/  stdout: /' out; sed 's/^/  stderr: /' err
+  fi
+}
+
+ulimit -c unlimited 2>/dev/null
+usage="Usage: .*kestrova-soccer \[options\]"
+no_session="kestrova-soccer: no graphical session to open a window in \(neither DISPLAY nor WAYLAND_DISPLAY is set\); start it from a desktop session, or on a virtual screen with: xvfb-run kestrova-soccer"
+unreachable="kestrova-soccer: cannot reach the graphical session at"
+
+#      name                              status stdout                         stderr                                 lines  environment                                    -- arguments
+expect "version"                         0 "Kestrova Soccer $version"          ""                                     0      --   --version
+expect "version, short"                  0 "Kestrova Soccer $version"          ""                                     0      --   -v
+expect "version beside Qt's options"     0 "Kestrova Soccer $version"          ""                                     0      --   -platform xcb -reverse --version
+expect "help"                            0 "$usage"                            ""                                     0      --   --help
+expect "help, short"                     0 "$usage"                            ""                                     0      --   -h
+expect "unknown option"                  2 ""                                  "kestrova-soccer: Unknown option 'bogus'\\."  any  QT_QPA_PLATFORM=offscreen    --   --bogus
+expect "unknown single-dash option"      2 ""                                  "kestrova-soccer: Unknown option 'x'\\."      any  QT_QPA_PLATFORM=offscreen    --   -x
+expect "an argument"                     2 ""                                  "kestrova-soccer: Unexpected argument 'match'\\."  any  QT_QPA_PLATFORM=offscreen  -- match
+expect "Qt's options are Qt's"           2 ""                                  "kestrova-soccer: Unknown option 'bogus'\\."  any  --  -platform offscreen -style Fusion -reverse -qwindowgeometry 200x100+5+5 --bogus
+expect "no display variable"             1 ""                                  "$no_session"                          1      --
+expect "X display unreachable"           1 ""                                  "$unreachable DISPLAY=:4242;.*"        1      DISPLAY=:4242                                  --
+expect "Wayland display unreachable"     1 ""                                  "$unreachable WAYLAND_DISPLAY=$work/none;.*"  1  WAYLAND_DISPLAY="$work/none" QT_QPA_PLATFORM=wayland  --
+
+# The usage follows a refused argument on stderr.
+env -i PATH="$PATH" HOME="$work" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=offscreen "$binary" --bogus 2>err >/dev/null
+if grep -qE "^$usage$" err; then
+  passes=$((passes + 1)); echo "PASS usage after a refused argument"
+else
+  failures=$((failures + 1)); echo "FAIL usage after a refused argument"
+fi
+
+echo "$passes passed, $failures failed"
+[ "$failures" -eq 0 ]
