@@ -12,7 +12,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILDFLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags
 SUDO ?= $(if $(filter 0,$(shell id -u)),,sudo)
 
-.PHONY: run test install package configure clean
+.PHONY: run test install package configure clean sanitize random-play
 
 configure:
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DKESTROVA_BUILD_TESTS=ON -DKESTROVA_BUILD_BENCH=ON
@@ -46,5 +46,28 @@ package:
 	cd $(PACKAGE_DIR) && cpack
 	lintian --fail-on error $(PACKAGE_DIR)/*.deb
 
+# Everything built with AddressSanitizer and UndefinedBehaviorSanitizer (Debug) in its own folder,
+# and the whole test suite run there; any report fails the run.
+SANITIZE_DIR ?= build-sanitize
+sanitize:
+	./scripts/install-deps build run test
+	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DKESTROVA_SANITIZE=ON \
+	  -DKESTROVA_BUILD_TESTS=ON -DKESTROVA_BUILD_BENCH=OFF
+	cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	cd $(SANITIZE_DIR) && \
+	  ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:strict_init_order=1 \
+	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/leaks.supp:print_suppressions=0 \
+	  ctest --output-on-failure --no-tests=error -j $(JOBS)
+
+# A long random play of the whole program; SEED=n plays only that seed.
+RANDOM_PLAY_STEPS ?= 100000
+random-play:
+	./scripts/install-deps build run test
+	$(MAKE) --no-print-directory configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target app_tst_random_play
+	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen KESTROVA_RANDOM_PLAY_STEPS=$(RANDOM_PLAY_STEPS) \
+	  $(if $(SEED),KESTROVA_RANDOM_PLAY_SEED=$(SEED)) ./tests/app_tst_random_play
+
 clean:
-	rm -rf $(BUILD_DIR) $(PACKAGE_DIR)
+	rm -rf $(BUILD_DIR) $(PACKAGE_DIR) $(SANITIZE_DIR)

@@ -3,12 +3,10 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
-#include <QScreen>
 
 #include "fonts.h"
 #include "match/match.h"
@@ -77,7 +75,6 @@ MatchWindow::MatchWindow(ScreenFlow& flow, MatchKind kind)
     setObjectName(one ? "frmPlayer1" : "frmPlayer2");
     setWindowTitle("Kestrova Soccer");
     setWindowFlags(fixedWindowFlags(true));
-    setWindowIcon(QIcon(":/icon.svg"));
 
     pitch_ = new PitchWidget(this, kind);
     pitch_->setFixedSize(pxSize(one ? 11910 : 11880, 8295));
@@ -90,9 +87,7 @@ MatchWindow::MatchWindow(ScreenFlow& flow, MatchKind kind)
     ball_ = new BallPiece(pitch_);
 
     setFixedSize(sizeHint());
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
+    placeOnScreen(this);
 
     // Creation step.
     state_ = createMatch(kind, context_.declarations.TimeRemaining);
@@ -346,10 +341,16 @@ void MatchWindow::onCountdown() {
 
     const QString text = QString::fromStdString(resultText(state_, roster::name(decl.OpponentIndex)));
     QPointer<MatchWindow> self(this);
+    ScreenFlow& flow = flow_;
     // The box is modal and the other timers keep ticking behind it; the match stands still
     // because the clock tick has paused it.
     context_.messageBox.warning(isVisible() ? this : nullptr, "Kestrova Soccer", text);
-    if (!self || flow_.ended()) return;
+    if (flow.ended()) return;
+    if (!self) {
+        // The window went while the box was open: the match is over all the same.
+        flow.showStartUpForExit();
+        return;
+    }
     state_.paused = false;
     context_.scheduler.stop(tmrCountdown_);
     exitMatch();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QIcon>
 #include <QWidget>
 
 #include "controls_window.h"
@@ -18,10 +19,16 @@ namespace kestrova::app {
 ScreenFlow::ScreenFlow(AppContext& context, std::function<void()> quit)
     : context_(context), quit_(std::move(quit)) {
     initAssets();
+    // One icon for every window: the window system is given pictures of it at several sizes,
+    // which Qt renders from the SVG once and keeps. An icon object per window would render and
+    // cache them anew for each window that opens.
+    QApplication::setWindowIcon(QIcon(":/icon.svg"));
     qApp->installEventFilter(this);
+    qApp->installEventFilter(&heldKeys_);
 }
 
 ScreenFlow::~ScreenFlow() {
+    qApp->removeEventFilter(&heldKeys_);
     qApp->removeEventFilter(this);
     delete selectPlayer_;
     delete controls_;

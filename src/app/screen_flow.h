@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "app_context.h"
+#include "held_key_filter.h"
 #include "match/match_state.h"
 
 class QWidget;
@@ -79,6 +80,9 @@ private:
     QPointer<SelectPlayerWindow> selectPlayer_;
     QPointer<MatchWindow> player1_;
     QPointer<MatchWindow> player2_;
+
+    // Keys held from one screen do not act on the next.
+    HeldKeyFilter heldKeys_;
 
     // The last of the program's own windows that was active, to tell an activation (from
     // another of our windows, or a first show) from focus coming back from another program.

@@ -1,8 +1,7 @@
 #include "widgets.h"
 
+#include <QApplication>
 #include <QFontMetricsF>
-#include <QGuiApplication>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
@@ -10,6 +9,7 @@
 #include <QSvgRenderer>
 #include <QTextDocument>
 #include <QWidget>
+#include <QWindow>
 
 #include "twips.h"
 
@@ -27,17 +27,42 @@ void setUpScreen(QWidget* window, const QString& name, const QString& caption, c
     window->setObjectName(name);
     window->setWindowTitle(caption);
     window->setWindowFlags(fixedWindowFlags(minimiseBox));
-    window->setWindowIcon(QIcon(":/icon.svg"));
     window->setAutoFillBackground(true);
     QPalette pal = window->palette();
     pal.setColor(QPalette::Window, background);
     window->setPalette(pal);
     const QSize client = pxSize(clientWidthTwips, clientHeightTwips);
     window->setFixedSize(client);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        window->move(area.center() - QPoint(client.width() / 2, client.height() / 2));
+    placeOnScreen(window);
+}
+
+namespace {
+
+// The frame the window system draws around a window, as far as Qt knows it. Qt learns it only
+// once a window has been shown; until then a window borrows the frame of another of our
+// windows, which all have the same decorations.
+QMargins knownFrame(const QWidget* window) {
+    auto frameOf = [](const QWidget* w) { return w->windowHandle() ? w->windowHandle()->frameMargins() : QMargins(); };
+    if (const QMargins own = frameOf(window); !own.isNull()) return own;
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->windowType() == Qt::Window && !frameOf(w).isNull()) return frameOf(w);
     }
+    return {};
+}
+
+}  // namespace
+
+void placeOnScreen(QWidget* window) {
+    const QScreen* screen = window->screen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QSize outer = window->size().grownBy(knownFrame(window));
+    QPoint place = area.topLeft();
+    if (outer.width() <= area.width() && outer.height() <= area.height()) {
+        place += QPoint((area.width() - outer.width()) / 2, (area.height() - outer.height()) / 2);
+    }
+    // A top-level window's position is that of its frame.
+    window->move(place);
 }
 
 void TextLabel::paintEvent(QPaintEvent* event) {

@@ -13,7 +13,7 @@ namespace kestrova::app {
 // Window flags of a fixed-size screen with a close box and, if asked, a minimise box.
 Qt::WindowFlags fixedWindowFlags(bool minimiseBox);
 
-// Common set-up of a top-level screen: name, caption, icon, background colour and a fixed
+// Common set-up of a top-level screen: name, caption, background colour and a fixed
 // client area in twips, centred on the screen.
 void setUpScreen(QWidget* window, const QString& name, const QString& caption, const QColor& background,
                  int clientWidthTwips, int clientHeightTwips, bool minimiseBox = false);
@@ -32,6 +32,11 @@ private:
     QStaticText laidOut_;
     QFont laidOutFont_;
 };
+
+// Places a top-level window on its screen: centred in the available area if the whole window,
+// frame and menu bar included, fits there, else at the area's top-left corner so that its title
+// bar and menu stay within reach. Call it before the window is first shown.
+void placeOnScreen(QWidget* window);
 
 // A label placed at (x, y) twips and sized to its text.
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int xTwips, int yTwips,

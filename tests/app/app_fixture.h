@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 #include <functional>
 #include <memory>
 
@@ -27,6 +28,22 @@ inline void key(QWidget* w, Qt::Key k, bool press, bool autoRepeat = false) {
     QCoreApplication::sendEvent(w, &event);
 }
 
+// A key event the way the window system delivers it: to the window that has the keyboard focus,
+// with the window system's timestamp; a press is offered to the shortcuts (menu accelerators)
+// first. Returns false if no window of ours has the focus.
+inline bool systemKey(QEvent::Type type, Qt::Key k, quint64 timestamp, bool autoRepeat = false) {
+    QWindow* window = QGuiApplication::focusWindow();
+    if (!window) return false;
+    if (type == QEvent::KeyPress && qt_sendShortcutOverrideEvent(window, timestamp, k, Qt::NoModifier, QString(),
+                                                                 autoRepeat)) {
+        return true;
+    }
+    QKeyEvent event(type, k, Qt::NoModifier, QString(), autoRepeat);
+    event.setTimestamp(timestamp);
+    QCoreApplication::sendEvent(window, &event);
+    return true;
+}
+
 class RecordingMessageBox : public platform::MessageBox {
 public:
     void warning(QWidget*, const QString& title, const QString& text) override {
@@ -45,11 +62,12 @@ struct BasicApp {
     Clock clock;
     platform::ClockRandom random{clock, 12345};
     RecordingMessageBox messageBox;
-    app::AppContext context{clock, random, messageBox, {}};
+    app::AppContext context;
     int quits = 0;
     app::ScreenFlow flow{context, [this] { ++quits; }};
 
-    BasicApp() {
+    // With `box`, the program shows its results there instead of recording them.
+    explicit BasicApp(platform::MessageBox* box = nullptr) : context{clock, random, box ? *box : messageBox, {}} {
         static const bool quiet = [] {
             previousHandler() = qInstallMessageHandler(quietOffscreen);
             return true;

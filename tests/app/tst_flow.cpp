@@ -26,6 +26,7 @@ private slots:
     void secondChoiceReplacesOpponent();
     void closeBoxes_data();
     void closeBoxes();
+    void everyWindowHasTheOneIcon();
 };
 
 void TestFlow::startUpScreen() {
@@ -335,6 +336,24 @@ void TestFlow::closeBoxes() {
         QVERIFY(again && again->isVisible());
         QCOMPARE(again->state().redGoals, 0);
     }
+}
+
+void TestFlow::everyWindowHasTheOneIcon() {
+    // One icon object, so that its pictures for the window system are rendered once: an icon of
+    // its own per window grew the process by some 12 MB as screens were opened and closed.
+    App app;
+    app.startTwoPlayer();
+    app.chooseOpponent(1);
+    App::click(app.flow.startUp(), "cmd2Player");
+    const QIcon icon = QApplication::windowIcon();
+    QVERIFY(!icon.isNull());
+    int windows = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->objectName().startsWith("frm")) continue;
+        QCOMPARE(w->windowIcon().cacheKey(), icon.cacheKey());
+        ++windows;
+    }
+    QCOMPARE(windows, 5);  // start-up, both controls screens, both match windows
 }
 
 QTEST_MAIN(TestFlow)

@@ -144,7 +144,8 @@ def step_to(window, colour, target, axis, less_key, more_key, name):
 
 
 def main(binary):
-    game = subprocess.Popen([binary], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    # The game's error output comes through, so that a sanitizer's report shows with the test.
+    game = subprocess.Popen([binary], stdout=subprocess.DEVNULL)
     try:
         start = find_window("Kestrova Soccer")
         time.sleep(0.5)
@@ -239,10 +240,18 @@ def main(binary):
         time.sleep(0.8)
         check(match not in visible_windows("Kestrova Soccer"), "closing the result hid the match window")
         check(len(visible_windows("Kestrova Soccer")) == 1, "the start-up screen is back")
+
+        # Leave as a user does: Esc on the start-up screen ends the game.
+        start = find_window("Kestrova Soccer")
+        xdo("windowfocus", start)
+        time.sleep(0.3)
+        xdo("key", "Escape")
+        check(game.wait(timeout=30) == 0, "the game ended through its own exit, with status 0")
         print("screenshots in", SHOTS)
     finally:
-        game.terminate()
-        game.wait(timeout=5)
+        if game.poll() is None:
+            game.terminate()
+            game.wait(timeout=5)
 
 
 if __name__ == "__main__":
