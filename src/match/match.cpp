@@ -10,6 +10,8 @@ using namespace pitch;
 void clearFlags(MatchState& s) {
     s.redKeys = {};
     s.blueKeys = {};
+    s.redHolds = {};
+    s.blueHolds = {};
 }
 
 // Steps a piece one move of `step` twips for each flag that is set, in the order up, down,
@@ -143,14 +145,40 @@ ClockTick clockTick(MatchState& s, std::int16_t& timeRemaining) {
 
 namespace {
 
-// The flag of `k` that a direction key (arrows or W A S D) names, or nullptr.
-bool* directionFlag(KeyFlags& k, int keyCode) {
+// A flag and the sources that hold it.
+struct HeldFlag {
+    bool* flag = nullptr;
+    std::uint8_t* holders = nullptr;
+};
+
+// The flag of a piece that a direction key (arrows or W A S D) names, or none.
+HeldFlag directionFlag(KeyFlags& k, KeyHolds& h, int keyCode) {
     switch (keyCode) {
-        case keycode::kUp: case keycode::kW: return &k.up;
-        case keycode::kDown: case keycode::kS: return &k.down;
-        case keycode::kLeft: case keycode::kA: return &k.left;
-        case keycode::kRight: case keycode::kD: return &k.right;
-        default: return nullptr;
+        case keycode::kUp: case keycode::kW: return {&k.up, &h.up};
+        case keycode::kDown: case keycode::kS: return {&k.down, &h.down};
+        case keycode::kLeft: case keycode::kA: return {&k.left, &h.left};
+        case keycode::kRight: case keycode::kD: return {&k.right, &h.right};
+        default: return {};
+    }
+}
+
+std::uint8_t bit(InputSource source) { return static_cast<std::uint8_t>(1u << source); }
+
+void hold(HeldFlag f, InputSource source) {
+    *f.holders = static_cast<std::uint8_t>(*f.holders | bit(source));
+    *f.flag = true;
+}
+
+// Without holders the flag goes "Up": in the one-player window that clears the computer's flag.
+void letGo(HeldFlag f, InputSource source) {
+    *f.holders = static_cast<std::uint8_t>(*f.holders & ~bit(source));
+    *f.flag = *f.holders != 0;
+}
+
+void releaseAll(KeyFlags& k, KeyHolds& h, InputSource source) {
+    for (int code : {keycode::kUp, keycode::kDown, keycode::kLeft, keycode::kRight}) {
+        const HeldFlag f = directionFlag(k, h, code);
+        if (*f.holders & bit(source)) letGo(f, source);
     }
 }
 
@@ -158,30 +186,43 @@ bool isArrow(int keyCode) { return keyCode >= keycode::kLeft && keyCode <= keyco
 bool isLetter(int keyCode) {
     return keyCode == keycode::kA || keyCode == keycode::kD || keyCode == keycode::kS || keyCode == keycode::kW;
 }
+bool validSource(InputSource source) { return source >= 0 && source <= input_source::kMaxPads; }
 
 }  // namespace
 
-KeyAction keyDown(MatchState& s, int keyCode) {
+KeyAction keyDown(MatchState& s, int keyCode, InputSource source) {
     if (keyCode == keycode::kEsc) return KeyAction::Exit;
-    if (isArrow(keyCode)) *directionFlag(s.blueKeys, keyCode) = true;
+    if (!validSource(source)) return KeyAction::None;
+    if (isArrow(keyCode)) hold(directionFlag(s.blueKeys, s.blueHolds, keyCode), source);
     if (s.onePlayer()) {
         if (keyCode == keycode::kCtrl) return KeyAction::ShowDirection;
     } else if (isLetter(keyCode)) {
-        *directionFlag(s.redKeys, keyCode) = true;
+        hold(directionFlag(s.redKeys, s.redHolds, keyCode), source);
     }
     return KeyAction::None;
 }
 
-KeyAction keyUp(MatchState& s, int keyCode) {
-    if (isArrow(keyCode)) *directionFlag(s.blueKeys, keyCode) = false;
-    if (isLetter(keyCode)) *directionFlag(s.redKeys, keyCode) = false;
+KeyAction keyUp(MatchState& s, int keyCode, InputSource source) {
+    if (!validSource(source)) return KeyAction::None;
+    if (isArrow(keyCode)) letGo(directionFlag(s.blueKeys, s.blueHolds, keyCode), source);
+    if (isLetter(keyCode)) letGo(directionFlag(s.redKeys, s.redHolds, keyCode), source);
     if (s.onePlayer() && keyCode == keycode::kCtrl) return KeyAction::HideDirection;
     return KeyAction::None;
 }
 
+void releaseInput(MatchState& s, InputSource source) {
+    if (!validSource(source)) return;
+    releaseAll(s.blueKeys, s.blueHolds, source);
+    if (!s.onePlayer()) releaseAll(s.redKeys, s.redHolds, source);
+}
+
 void releaseHumanKeys(MatchState& s) {
     s.blueKeys = {};
-    if (!s.onePlayer()) s.redKeys = {};
+    s.blueHolds = {};
+    if (!s.onePlayer()) {
+        s.redKeys = {};
+        s.redHolds = {};
+    }
 }
 
 std::string timeText(int seconds) { return "Time Remaining : " + std::to_string(seconds); }

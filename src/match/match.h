@@ -74,11 +74,17 @@ enum class KeyAction { None, Exit, ShowDirection, HideDirection };
 
 // Key down / key up: the arrow keys drive Blue in both windows, W A S D drive Red in the
 // two-player window; in the one-player window releasing W A S D clears the computer's flag.
-KeyAction keyDown(MatchState& s, int keyCode);
-KeyAction keyUp(MatchState& s, int keyCode);
+// `source` holds or lets go of the flag; the flag stays "Down" while another source holds it.
+KeyAction keyDown(MatchState& s, int keyCode, InputSource source = input_source::kKeyboard);
+KeyAction keyUp(MatchState& s, int keyCode, InputSource source = input_source::kKeyboard);
 
-// The window lost the keyboard focus: no key-up will arrive for keys held now, so the flags
-// that humans hold go back to "Up" (the computer's flags in the one-player window stay).
+// A source went away (a controller was unplugged): the flags it held go "Up" unless another
+// source still holds them.
+void releaseInput(MatchState& s, InputSource source);
+
+// The window lost the keyboard focus: no key-up will arrive for keys held now, and controllers
+// are not read until it is back, so every flag that humans hold goes back to "Up" (the
+// computer's flags in the one-player window stay).
 void releaseHumanKeys(MatchState& s);
 
 }  // namespace kestrova

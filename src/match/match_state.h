@@ -25,6 +25,26 @@ struct KeyFlags {
     friend bool operator==(const KeyFlags&, const KeyFlags&) = default;
 };
 
+// Which sources hold each of a piece's four flags, a bit per source (bit n is InputSource n).
+struct KeyHolds {
+    std::uint8_t up = 0;
+    std::uint8_t down = 0;
+    std::uint8_t left = 0;
+    std::uint8_t right = 0;
+
+    friend bool operator==(const KeyHolds&, const KeyHolds&) = default;
+};
+
+// Who holds a human's key flags: the keyboard, or a game controller by its place in the order
+// the connected controllers were plugged in. A flag reads "Down" while any source holds it.
+using InputSource = int;
+namespace input_source {
+inline constexpr InputSource kKeyboard = 0;
+inline constexpr int kMaxPads = 7;
+// The controller at `rank` in connection order (0 the first), while rank < kMaxPads.
+constexpr InputSource pad(int rank) { return 1 + rank; }
+}  // namespace input_source
+
 enum class MatchKind { OnePlayer, TwoPlayer };
 
 // Everything one match window owns. The program-wide seconds counter is not here:
@@ -42,6 +62,10 @@ struct MatchState {
     // Flags named after the piece they move (the two-player window labels them the other way round).
     KeyFlags redKeys;
     KeyFlags blueKeys;
+    // The human sources behind those flags. The computer writes Red's flags of the one-player
+    // window directly and holds nothing.
+    KeyHolds redHolds;
+    KeyHolds blueHolds;
 
     bool paused = false;               // the match runs only while this is false
     bool pauseMenuReadsPause = true;   // menu caption "&Pause" (true) or "&Continue" (false)

@@ -1,5 +1,6 @@
 // The match rules: movement, ball flight, rebounds, goals, tap, clock, result and keys.
 #include <QtTest>
+#include <map>
 
 #include "match/match.h"
 #include "support/fixed_random.h"
@@ -63,6 +64,8 @@ private slots:
     void keys_data();
     void keys();
     void losingFocusReleasesHumanKeysOnly();
+    void flagsHeldBySeveralSources_data();
+    void flagsHeldBySeveralSources();
 };
 
 void TestMatch::creationAndNewGame() {
@@ -98,6 +101,10 @@ void TestMatch::creationAndNewGame() {
     QCOMPARE(s.blueKeys, KeyFlags{});
     QCOMPARE(s.redKeys, KeyFlags{});
     QVERIFY(!s.paused);
+    // Nobody holds anything after New Game: a controller still pushed the same way moves
+    // nothing until it is pushed again.
+    QCOMPARE(s.blueHolds, KeyHolds{});
+    QCOMPARE(s.redHolds, KeyHolds{});
     QVERIFY(!s.pauseMenuReadsPause);
     QCOMPARE(random.draws + random.reseeds, 0);  // the two-player window draws nothing
 }
@@ -552,6 +559,72 @@ void TestMatch::losingFocusReleasesHumanKeysOnly() {
     releaseHumanKeys(two);
     QCOMPARE(two.blueKeys, KeyFlags{});
     QCOMPARE(two.redKeys, KeyFlags{});
+
+    // Controllers are not read while the window is inactive, so their holds go too.
+    keyDown(two, keycode::kUp, input_source::pad(0));
+    keyDown(two, keycode::kW, input_source::pad(1));
+    releaseHumanKeys(two);
+    QCOMPARE(two.blueKeys, KeyFlags{});
+    QCOMPARE(two.redKeys, KeyFlags{});
+    keyUp(two, keycode::kUp, input_source::kKeyboard);
+    QCOMPARE(two.blueKeys, KeyFlags{});
+}
+
+// A script of presses (+), releases (-) and unplugs (x) by source (k keyboard, 1 and 2 the pads),
+// and Blue's and Red's flags after it (1 up, 2 down, 4 left, 8 right).
+void TestMatch::flagsHeldBySeveralSources_data() {
+    QTest::addColumn<bool>("onePlayer");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("blueBits");
+    QTest::addColumn<int>("redBits");
+
+    QTest::newRow("pad lets go, arrow still held") << false << "+k:Left +1:Left -1:Left" << 4 << 0;
+    QTest::newRow("arrow lets go, pad still held") << false << "+k:Left +1:Left -k:Left" << 4 << 0;
+    QTest::newRow("both let go") << false << "+k:Left +1:Left -k:Left -1:Left" << 0 << 0;
+    QTest::newRow("W and the first pad on Red") << false << "+k:W +1:W -k:W" << 0 << 1;
+    QTest::newRow("release by one who never held") << false << "+1:Up -k:Up -2:Up" << 1 << 0;
+    QTest::newRow("two pads on one flag") << false << "+1:Down +2:Down -2:Down" << 2 << 0;
+    QTest::newRow("unplug lets go of its flags only")
+        << false << "+1:Up +1:A +2:Up +k:Right +1:Right x1" << 9 << 0;
+    QTest::newRow("unplug of the last holder") << false << "+1:Up +1:W x1" << 0 << 0;
+    QTest::newRow("repeated press, one release") << false << "+1:Left +1:Left -1:Left" << 0 << 0;
+    QTest::newRow("1p: unplug leaves the computer's flags") << true << "+c:Down +1:Up x1" << 0 << 2;
+    QTest::newRow("1p: S up clears the computer's flag") << true << "+c:Down +c:Left -k:S" << 0 << 4;
+    QTest::newRow("1p: letters never hold Blue or Red") << true << "+1:W +k:A" << 0 << 0;
+    QTest::newRow("source out of range does nothing") << false << "+9:Up +k:Left -9:Left" << 4 << 0;
+}
+
+void TestMatch::flagsHeldBySeveralSources() {
+    QFETCH(bool, onePlayer);
+    QFETCH(QString, script);
+    QFETCH(int, blueBits);
+    QFETCH(int, redBits);
+    const std::map<QString, int> codes = {{"Up", 38}, {"Down", 40}, {"Left", 37}, {"Right", 39},
+                                          {"W", 87},  {"S", 83},    {"A", 65},    {"D", 68}};
+    auto bits = [](const KeyFlags& k) { return (k.up ? 1 : 0) | (k.down ? 2 : 0) | (k.left ? 4 : 0) | (k.right ? 8 : 0); };
+    std::int16_t clock = 0;
+    MatchState s = createMatch(onePlayer ? MatchKind::OnePlayer : MatchKind::TwoPlayer, clock);
+    for (const QString& step : script.split(' ')) {
+        const QChar op = step[0];
+        const QChar who = step[1];
+        const InputSource source = who == 'k' ? input_source::kKeyboard : input_source::pad(who.digitValue() - 1);
+        if (op == 'x') {
+            releaseInput(s, source);
+            continue;
+        }
+        const QString key = step.mid(3);
+        if (who == 'c') {  // the computer sets Red's flag directly, as the brain does
+            (key == "Down" ? s.redKeys.down : s.redKeys.left) = true;
+            continue;
+        }
+        if (op == '+') {
+            keyDown(s, codes.at(key), source);
+        } else {
+            keyUp(s, codes.at(key), source);
+        }
+    }
+    QCOMPARE(bits(s.blueKeys), blueBits);
+    QCOMPARE(bits(s.redKeys), redBits);
 }
 
 QTEST_APPLESS_MAIN(TestMatch)
