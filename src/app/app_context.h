@@ -21,9 +21,10 @@ struct AppContext {
     Declarations declarations;
 };
 
-// Ticks that fall due at the same instant run in this order: the computer decides, the pieces
-// move, contact is tested, the ball flies, and the clock counts.
+// Ticks that fall due at the same instant run in this order: the game controllers are read, the
+// computer decides, the pieces move, contact is tested, the ball flies, and the clock counts.
 namespace tick_order {
+inline constexpr int kPads = -1;
 inline constexpr int kBrain = 0;
 inline constexpr int kMovePlayers = 1;
 inline constexpr int kBallTap = 2;

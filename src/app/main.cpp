@@ -4,6 +4,7 @@
 
 #include "app_context.h"
 #include "launch.h"
+#include "pad_input.h"
 #include "platform/clock_random.h"
 #include "platform/message_box.h"
 #include "platform/realtime_scheduler.h"
@@ -20,14 +21,13 @@ int main(int argc, char* argv[]) {
     // Hidden match windows live on; the program ends only by its own End.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    // Further set-up of the session (input filters, game controllers) goes here, before the
-    // first window opens.
-
     kestrova::platform::RealTimeScheduler scheduler;
     kestrova::platform::ClockRandom random(scheduler, static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
     kestrova::platform::QtMessageBox messageBox;
     kestrova::app::AppContext context{scheduler, random, messageBox, {}};
     kestrova::app::ScreenFlow flow(context, [] { QCoreApplication::exit(0); });
+    // Game controllers, if any: nothing waits for them, and without them nothing is read.
+    kestrova::app::PadInput pads(flow);
     flow.start();
     return app->exec();
 }

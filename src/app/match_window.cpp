@@ -383,6 +383,22 @@ void MatchWindow::keyReleaseEvent(QKeyEvent* event) {
     if (code == 0) QMainWindow::keyReleaseEvent(event);
 }
 
+void MatchWindow::inputKey(int keyCode, bool down, InputSource source) {
+    wake();
+    if (down) {
+        keyDown(state_, keyCode, source);
+    } else {
+        keyUp(state_, keyCode, source);
+    }
+    render();
+}
+
+void MatchWindow::releaseInput(InputSource source) {
+    wake();
+    kestrova::releaseInput(state_, source);
+    render();
+}
+
 void MatchWindow::releaseHumanKeys() {
     wake();
     kestrova::releaseHumanKeys(state_);

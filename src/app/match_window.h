@@ -44,6 +44,12 @@ public:
     // The window became the active one among the program's windows.
     void activated();
 
+    // A direction key (virtual key code) pressed or released by an input source other than the
+    // keyboard: a game controller, which reads its own pad at a tick of its own.
+    void inputKey(int keyCode, bool down, InputSource source);
+    // That source went away: the flags it held go "Up" unless another source holds them.
+    void releaseInput(InputSource source);
+
     // Shows the chosen opponent's name and small portrait (one-player window).
     void setOpponent(int index);
 

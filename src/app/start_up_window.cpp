@@ -40,6 +40,12 @@ void StartUpWindow::keyPressEvent(QKeyEvent* event) {
         flow_.endProgram();
         return;
     }
+    // The buttons move the focus with Left and Right themselves; Up and Down do the same here,
+    // so the buttons, one above the other, can be walked with the keys that point that way.
+    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
+        focusNextPrevChild(event->key() == Qt::Key_Down);
+        return;
+    }
     QWidget::keyPressEvent(event);
 }
 

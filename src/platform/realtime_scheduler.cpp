@@ -19,6 +19,11 @@ RealTimeScheduler::RealTimeScheduler(const WallClock* wall)
 }
 
 void RealTimeScheduler::catchUp() {
+    if (presentHeld()) return;
+    advanceToPresent();
+}
+
+void RealTimeScheduler::advanceToPresent() {
     if (isShutDown()) return;
     std::int64_t present = wall_.nowMs() - offset_;
     // A wake-up far behind its instant is a stall: time resumes where the process stood.
@@ -35,7 +40,7 @@ void RealTimeScheduler::catchUp() {
 
 void RealTimeScheduler::wakeUp() {
     armedFor_.reset();
-    catchUp();
+    advanceToPresent();
 }
 
 void RealTimeScheduler::timetableChanged() {

@@ -49,7 +49,7 @@ public:
     // Watches the application's events and its event loop; needs the QCoreApplication.
     explicit RealTimeScheduler(const WallClock* wall = nullptr);
 
-    // Advances to the present (wall time less the stalls).
+    // Advances to the present (wall time less the stalls), unless a tick holds the present.
     void catchUp() override;
     // What the wake-up timer runs: catch up, then arm for the next wake-up.
     void wakeUp();
@@ -61,6 +61,7 @@ protected:
     void timetableChanged() override;
 
 private:
+    void advanceToPresent();
     void arm();
 
     SteadyWallClock steady_;

@@ -74,6 +74,21 @@ public:
     // real-time driver does it for input events itself). Virtual time has no other present.
     virtual void catchUp() {}
 
+    // Held by a tick that hands input on as events (game controllers, read by a tick of their
+    // own): while it is held, catchUp() leaves the present where it is, so that input takes
+    // effect at the tick's instant on either driver.
+    class HoldPresent {
+    public:
+        explicit HoldPresent(Scheduler& s) : s_(s) { ++s_.presentHeld_; }
+        ~HoldPresent() { --s_.presentHeld_; }
+        HoldPresent(const HoldPresent&) = delete;
+        HoldPresent& operator=(const HoldPresent&) = delete;
+
+    private:
+        Scheduler& s_;
+    };
+    bool presentHeld() const { return presentHeld_ > 0; }
+
     // Runs after every advance, nested ones included: windows paint their state there, once.
     HookId addAdvanceHook(std::function<void()> hook);
     void removeAdvanceHook(HookId id);
@@ -115,6 +130,7 @@ private:
     TimerId nextId_ = 1;
     HookId nextHook_ = 1;
     int depth_ = 0;  // advances in progress, nested ones included
+    int presentHeld_ = 0;
     bool shutDown_ = false;
     bool skipping_ = true;
 };

@@ -1,0 +1,180 @@
+#include "pad_input.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QWidget>
+#include <QWindow>
+
+#include "match/match.h"
+#include "match_window.h"
+#include "screen_flow.h"
+
+namespace kestrova::app {
+namespace {
+
+using platform::PadState;
+
+struct ControlField {
+    int control;
+    bool PadState::*field;
+};
+
+// In the order a reading acts on them: directions first, so a pad that steers and presses Back in
+// the same reading leaves the match with its flags already set.
+constexpr ControlField kControls[] = {
+    {0, &PadState::up}, {1, &PadState::down}, {2, &PadState::left},  {3, &PadState::right},
+    {4, &PadState::a},  {5, &PadState::b},    {6, &PadState::back},  {7, &PadState::start},
+};
+
+}  // namespace
+
+PadInput::PadInput(ScreenFlow& flow, const QString& devicesFolder)
+    : flow_(flow), scheduler_(flow.context().scheduler), devicesFolder_(devicesFolder) {
+    timer_ = scheduler_.add("padInput", kReadMs, tick_order::kPads, [this] { tick(); });
+    if (!controllers_.available()) return;
+    // The pads already plugged in; what they hold now does nothing until pressed again.
+    controllers_.poll();
+    for (const auto& pad : controllers_.pads()) known_.push_back({pad.id, pad.state});
+    watch();
+    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, [this] {
+        watch();
+        lookForPads();
+    });
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this] {
+        fresh_ = true;
+        updateTimer();
+    });
+    updateTimer();
+}
+
+PadInput::~PadInput() { scheduler_.remove(timer_); }
+
+// Where the system has no input devices yet, their folder may not exist: watch its parent until
+// it does.
+void PadInput::watch() {
+    const QString parent = QFileInfo(devicesFolder_).path();
+    const bool exists = QFileInfo(devicesFolder_).isDir();
+    const QString wanted = exists ? devicesFolder_ : parent;
+    const QString other = exists ? parent : devicesFolder_;
+    if (watcher_.directories().contains(other)) watcher_.removePath(other);
+    if (!watcher_.directories().contains(wanted) && QFileInfo(wanted).isDir()) watcher_.addPath(wanted);
+}
+
+void PadInput::lookForPads() {
+    if (!controllers_.available()) return;
+    scheduler_.catchUp();
+    lookUntilMs_ = scheduler_.nowMs() + kLookForMs;
+    updateTimer();
+}
+
+void PadInput::updateTimer() {
+    if (scheduler_.isShutDown()) return;
+    const bool listening = QGuiApplication::focusWindow() != nullptr;
+    int interval = 0;
+    if (listening && !controllers_.pads().empty()) {
+        interval = kReadMs;
+    } else if (scheduler_.nowMs() < lookUntilMs_) {
+        interval = kLookMs;
+    }
+    if (interval == 0) {
+        scheduler_.stop(timer_);
+    } else if (!scheduler_.isActive(timer_)) {
+        scheduler_.setInterval(timer_, interval);
+        scheduler_.start(timer_);
+    } else if (scheduler_.interval(timer_) != interval) {
+        scheduler_.setInterval(timer_, interval);
+    }
+}
+
+void PadInput::tick() {
+    controllers_.poll();
+    const auto& pads = controllers_.pads();
+
+    // A pad that was unplugged, or took another place in the order, lets go of what it held in
+    // its old place.
+    for (std::size_t rank = 0; rank < known_.size(); ++rank) {
+        if (rank < pads.size() && pads[rank].id == known_[rank].id) continue;
+        for (MatchKind kind : {MatchKind::OnePlayer, MatchKind::TwoPlayer}) {
+            if (MatchWindow* w = flow_.existingMatchWindow(kind)) w->releaseInput(input_source::pad(int(rank)));
+        }
+    }
+
+    struct Change {
+        int rank;
+        int control;
+        bool pressed;
+    };
+    std::vector<Change> changes;
+    const bool listening = QGuiApplication::focusWindow() != nullptr;
+    for (std::size_t rank = 0; rank < pads.size(); ++rank) {
+        const PadState& now = pads[rank].state;
+        const bool same = rank < known_.size() && known_[rank].id == pads[rank].id;
+        if (!same || fresh_ || !listening) continue;
+        const PadState& before = known_[rank].state;
+        for (const ControlField& c : kControls) {
+            if (now.*c.field != before.*c.field) changes.push_back({int(rank), c.control, now.*c.field});
+        }
+    }
+    known_.clear();
+    for (const auto& pad : pads) known_.push_back({pad.id, pad.state});
+    fresh_ = false;
+
+    {
+        // What the pads do happens at this tick's instant, as a key event does at its own.
+        const platform::Scheduler::HoldPresent here(scheduler_);
+        for (const Change& c : changes) {
+            if (flow_.ended()) return;
+            act(c.rank, static_cast<Control>(c.control), c.pressed);
+        }
+    }
+    updateTimer();
+}
+
+void PadInput::act(int rank, Control control, bool pressed) {
+    QWidget* window = QApplication::activeWindow();
+    if (!window) return;
+    auto* match = qobject_cast<MatchWindow*>(window);
+    if (match && match->isVisible()) {
+        // Which piece the pad drives: every pad Blue in the one-player window; the first Red and
+        // the second Blue in the two-player window.
+        static constexpr int kArrows[4] = {keycode::kUp, keycode::kDown, keycode::kLeft, keycode::kRight};
+        static constexpr int kLetters[4] = {keycode::kW, keycode::kS, keycode::kA, keycode::kD};
+        const bool onePlayer = match->state().onePlayer();
+        const int* keys = onePlayer || rank == 1 ? kArrows : rank == 0 ? kLetters : nullptr;
+        switch (control) {
+            case Control::Up:
+            case Control::Down:
+            case Control::Left:
+            case Control::Right:
+                if (keys) match->inputKey(keys[int(control)], pressed, input_source::pad(rank));
+                return;
+            case Control::Start:
+                if (pressed) match->pause();
+                return;
+            case Control::Back: sendKey(Qt::Key_Escape, pressed); return;
+            default: return;
+        }
+    }
+    switch (control) {
+        case Control::Up: sendKey(Qt::Key_Up, pressed); return;
+        case Control::Down: sendKey(Qt::Key_Down, pressed); return;
+        case Control::Left: sendKey(Qt::Key_Left, pressed); return;
+        case Control::Right: sendKey(Qt::Key_Right, pressed); return;
+        case Control::A: sendKey(Qt::Key_Return, pressed); return;
+        case Control::B:
+        case Control::Back: sendKey(Qt::Key_Escape, pressed); return;
+        default: return;
+    }
+}
+
+// To the widget with the keyboard focus, or the active window if none has it, as a key comes.
+void PadInput::sendKey(Qt::Key key, bool pressed) {
+    QWidget* target = QApplication::focusWidget();
+    if (!target) target = QApplication::activeWindow();
+    if (!target) return;
+    QKeyEvent event(pressed ? QEvent::KeyPress : QEvent::KeyRelease, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &event);
+}
+
+}  // namespace kestrova::app

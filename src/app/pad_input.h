@@ -1,0 +1,75 @@
+#pragma once
+// Game controllers on the screens and in the matches.
+//
+// In a match a pad holds a piece's key flags as the keys do, as an input source of its own, so a
+// flag stays down while a key or another pad still holds it. In the one-player window every pad
+// drives Blue; in the two-player window the first pad plugged in drives Red and the second Blue
+// (with one pad, Blue stays on the arrow keys). Start pauses and continues (as F2), Back leaves
+// the match (as Esc). Everywhere else a pad presses the keys a keyboard user would: its direction
+// the arrow keys, A Return, B and Back Esc; so A also closes the result message.
+//
+// The pads are read by a timer of the scheduler, so that what they do takes effect at a tick's
+// instant, like a key event: every 10 ms while a pad is connected and one of the program's
+// windows is active, and never otherwise. A pad plugged in is noticed through the devices
+// folder, which the system reports changes of (no polling); after a change SDL is read for a
+// short while, until the new device is readable.
+//
+// A pad acts on the changes it is seen to make. Whatever it holds when a window of ours becomes
+// active, or when it moves up in the order because an earlier pad was unplugged, does nothing
+// until it is let go and pressed again, as a key held into a new screen.
+#include <QFileSystemWatcher>
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+#include "platform/game_controllers.h"
+#include "platform/scheduler.h"
+
+namespace kestrova::app {
+
+class ScreenFlow;
+
+class PadInput : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kReadMs = 10;       // while a pad is connected: the movement tick's rate
+    static constexpr int kLookMs = 100;      // after a change in the devices folder ...
+    static constexpr int kLookForMs = 2000;  // ... for this long
+
+    explicit PadInput(ScreenFlow& flow, const QString& devicesFolder = QStringLiteral("/dev/input"));
+    ~PadInput() override;
+
+    // Something changed among the input devices: read SDL for a while to take in a new pad.
+    void lookForPads();
+
+    platform::Scheduler::TimerId timer() const { return timer_; }
+    const platform::GameControllers& controllers() const { return controllers_; }
+
+private:
+    enum class Control { Up, Down, Left, Right, A, B, Back, Start };
+    struct Known {
+        int id = 0;
+        platform::PadState state;
+    };
+
+    void tick();
+    void updateTimer();
+    void watch();
+    // What pad number `rank` (0 the first plugged in) pressing or letting go of `control` does in
+    // the active window.
+    void act(int rank, Control control, bool pressed);
+    static void sendKey(Qt::Key key, bool pressed);
+
+    ScreenFlow& flow_;
+    platform::Scheduler& scheduler_;
+    platform::GameControllers controllers_;
+    QFileSystemWatcher watcher_;
+    QString devicesFolder_;
+    platform::Scheduler::TimerId timer_ = 0;
+    std::int64_t lookUntilMs_ = -1;
+    std::vector<Known> known_;  // by place in the order, as the last reading left them
+    bool fresh_ = true;         // the next reading only notes what is held
+};
+
+}  // namespace kestrova::app
