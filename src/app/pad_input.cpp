@@ -34,15 +34,16 @@ PadInput::PadInput(ScreenFlow& flow, const QString& devicesFolder)
     timer_ = scheduler_.add("padInput", kReadMs, tick_order::kPads, [this] { tick(); });
     if (!controllers_.available()) return;
     // The pads already plugged in; what they hold now does nothing until pressed again.
-    controllers_.poll();
-    for (const auto& pad : controllers_.pads()) known_.push_back({pad.id, pad.state});
+    read();
     watch();
     connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, [this] {
         watch();
         lookForPads();
     });
+    // What is held as a window of ours becomes active, or as the last one goes, is taken as it
+    // stands: it acts only once it is let go and pressed again.
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this] {
-        fresh_ = true;
+        read();
         updateTimer();
     });
     updateTimer();
@@ -87,10 +88,9 @@ void PadInput::updateTimer() {
     }
 }
 
-void PadInput::tick() {
+void PadInput::read() {
     controllers_.poll();
     const auto& pads = controllers_.pads();
-
     // A pad that was unplugged, or took another place in the order, lets go of what it held in
     // its old place.
     for (std::size_t rank = 0; rank < known_.size(); ++rank) {
@@ -99,28 +99,27 @@ void PadInput::tick() {
             if (MatchWindow* w = flow_.existingMatchWindow(kind)) w->releaseInput(input_source::pad(int(rank)));
         }
     }
+    known_.clear();
+    for (const auto& pad : pads) known_.push_back({pad.id, pad.state});
+}
 
+void PadInput::tick() {
+    const std::vector<Known> before = known_;
+    read();
     struct Change {
         int rank;
         int control;
         bool pressed;
     };
     std::vector<Change> changes;
-    const bool listening = QGuiApplication::focusWindow() != nullptr;
-    for (std::size_t rank = 0; rank < pads.size(); ++rank) {
-        const PadState& now = pads[rank].state;
-        const bool same = rank < known_.size() && known_[rank].id == pads[rank].id;
-        if (!same || fresh_ || !listening) continue;
-        const PadState& before = known_[rank].state;
+    for (std::size_t rank = 0; rank < known_.size() && rank < before.size(); ++rank) {
+        if (known_[rank].id != before[rank].id) continue;
         for (const ControlField& c : kControls) {
-            if (now.*c.field != before.*c.field) changes.push_back({int(rank), c.control, now.*c.field});
+            const bool now = known_[rank].state.*c.field;
+            if (now != before[rank].state.*c.field) changes.push_back({int(rank), c.control, now});
         }
     }
-    known_.clear();
-    for (const auto& pad : pads) known_.push_back({pad.id, pad.state});
-    fresh_ = false;
-
-    {
+    if (QGuiApplication::focusWindow()) {
         // What the pads do happens at this tick's instant, as a key event does at its own.
         const platform::Scheduler::HoldPresent here(scheduler_);
         for (const Change& c : changes) {

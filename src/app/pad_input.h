@@ -53,6 +53,9 @@ private:
         platform::PadState state;
     };
 
+    // Reads SDL: pads that went or moved in the order let go of their flags; notes what is held.
+    void read();
+    // The timer's tick: reads, then acts on what changed since the last reading.
     void tick();
     void updateTimer();
     void watch();
@@ -69,7 +72,6 @@ private:
     platform::Scheduler::TimerId timer_ = 0;
     std::int64_t lookUntilMs_ = -1;
     std::vector<Known> known_;  // by place in the order, as the last reading left them
-    bool fresh_ = true;         // the next reading only notes what is held
 };
 
 }  // namespace kestrova::app

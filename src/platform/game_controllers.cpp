@@ -91,6 +91,9 @@ void GameControllers::close(int id) {
 
 void GameControllers::poll() {
     if (!available_) return;
+    // With the events of sticks and buttons turned off SDL no longer reads the devices when its
+    // events are pumped: this reads them, and notices devices that came or went.
+    SDL_GameControllerUpdate();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_CONTROLLERDEVICEADDED) open(event.cdevice.which);

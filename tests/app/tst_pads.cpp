@@ -1,0 +1,467 @@
+// Game controllers drive the program: SDL's virtual game controllers stand in for pads, read by
+// the program's own pad timer on the virtual clock.
+#include <SDL.h>
+
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+#include "app/pad_input.h"
+#include "app_fixture.h"
+
+using namespace kestrova;
+using kestrova::test::App;
+
+namespace {
+
+// A pad plugged in for the test: SDL's virtual game controller, whose buttons and axes are
+// numbered as SDL names them (A, B, ... the D-pad; left stick x and y, ...).
+class VirtualPad {
+public:
+    VirtualPad() {
+        SDL_InitSubSystem(SDL_INIT_JOYSTICK);
+        const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                    SDL_CONTROLLER_BUTTON_MAX, 0);
+        joystick_ = index >= 0 ? SDL_JoystickOpen(index) : nullptr;
+        if (!joystick_) qWarning("no virtual pad: %s", SDL_GetError());
+    }
+    ~VirtualPad() {
+        unplug();
+        SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+    }
+    VirtualPad(const VirtualPad&) = delete;
+    VirtualPad& operator=(const VirtualPad&) = delete;
+
+    bool plugged() const { return joystick_ != nullptr; }
+    void button(SDL_GameControllerButton b, bool down) {
+        SDL_JoystickSetVirtualButton(joystick_, b, down ? 1 : 0);
+    }
+    void stick(int x, int y) {
+        SDL_JoystickSetVirtualAxis(joystick_, SDL_CONTROLLER_AXIS_LEFTX, static_cast<Sint16>(x));
+        SDL_JoystickSetVirtualAxis(joystick_, SDL_CONTROLLER_AXIS_LEFTY, static_cast<Sint16>(y));
+    }
+    void unplug() {
+        if (!joystick_) return;
+        const SDL_JoystickID id = SDL_JoystickInstanceID(joystick_);
+        SDL_JoystickClose(joystick_);
+        joystick_ = nullptr;
+        for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+            if (SDL_JoystickGetDeviceInstanceID(i) == id) SDL_JoystickDetachVirtual(i);
+        }
+    }
+
+private:
+    SDL_Joystick* joystick_ = nullptr;
+};
+
+// The program with its pad reader, as main() sets it up.
+struct PadApp {
+    explicit PadApp(platform::MessageBox* box = nullptr) : app(box) {}
+    App app;
+    app::PadInput pads{app.flow};
+
+    // A pad plugged in: the devices folder changes, and the next readings take it in.
+    std::unique_ptr<VirtualPad> plugIn() {
+        auto pad = std::make_unique<VirtualPad>();
+        pads.lookForPads();
+        step(app::PadInput::kLookMs);
+        return pad;
+    }
+    // Time passes; what the pads did to the screens settles.
+    void step(int ms) {
+        app.advance(ms);
+        App::settle();
+    }
+    bool reading() const { return app.clock.isActive(pads.timer()); }
+};
+
+bool hasFocus(QWidget* window) {
+    return window && window->isVisible() && QGuiApplication::focusWindow() == window->windowHandle();
+}
+
+// A piece moved since `from`: -1, 0 or 1 on each axis.
+QPoint way(const Piece& from, const Piece& to) {
+    auto sign = [](int d) { return d > 0 ? 1 : d < 0 ? -1 : 0; };
+    return {sign(to.left - from.left), sign(to.top - from.top)};
+}
+
+// Puts both pieces in open field, away from their limits and the ball.
+void openField(app::MatchWindow* w) {
+    MatchState& s = w->state();
+    s.red.left = 4200;
+    s.red.top = 3960;
+    s.blue.left = 8520;
+    s.blue.top = 6120;
+    w->render();
+}
+
+}  // namespace
+
+class TestPads : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void steering_data();
+    void steering();
+    void piecesByPadOrder();
+    void padAndKeyboardHoldOneFlag();
+    void unplugLetsGoOfThatPadsFlags();
+    void startPausesBackLeaves();
+    void screensToAMatchAndBack();
+    void resultClosedWithA();
+    void readOnlyWhileAPadIsConnected();
+    void heldAsAnotherWindowComesUp();
+};
+
+void TestPads::initTestCase() {
+    VirtualPad probe;
+    if (!probe.plugged()) QFAIL("SDL's virtual game controllers are needed");
+}
+
+void TestPads::steering_data() {
+    QTest::addColumn<bool>("dpad");
+    QTest::addColumn<int>("x");  // stick, or the D-pad: -1, 0 or 1
+    QTest::addColumn<int>("y");
+    QTest::addColumn<QPoint>("expected");
+
+    const struct {
+        const char* name;
+        int x, y;
+    } eight[] = {{"up", 0, -1},   {"up-right", 1, -1},  {"right", 1, 0},  {"down-right", 1, 1},
+                 {"down", 0, 1},  {"down-left", -1, 1}, {"left", -1, 0}, {"up-left", -1, -1}};
+    for (const auto& d : eight) {
+        QTest::addRow("D-pad %s", d.name) << true << d.x << d.y << QPoint(d.x, d.y);
+        QTest::addRow("stick %s", d.name) << false << d.x * 30000 << d.y * 30000 << QPoint(d.x, d.y);
+    }
+    // The nearest of the eight directions: sectors of 45 degrees, their edges 22.5 degrees off
+    // an axis; the dead zone is a circle of a third of the travel.
+    QTest::newRow("stick 10 degrees off right: right") << false << 30000 << -5290 << QPoint(1, 0);
+    QTest::newRow("stick 24 degrees off right: up-right") << false << 30000 << -13360 << QPoint(1, -1);
+    QTest::newRow("stick 66 degrees off right: up-right") << false << 13360 << -30000 << QPoint(1, -1);
+    QTest::newRow("stick 70 degrees off right: up") << false << 10920 << -30000 << QPoint(0, -1);
+    QTest::newRow("stick full left, a little down: left") << false << -32768 << 8000 << QPoint(-1, 0);
+    QTest::newRow("dead zone, straight") << false << 10900 << 0 << QPoint(0, 0);
+    QTest::newRow("just out of the dead zone") << false << 0 << 10923 << QPoint(0, 1);
+    QTest::newRow("dead zone, diagonal") << false << -7700 << 7700 << QPoint(0, 0);
+    QTest::newRow("out of it, diagonal") << false << -7800 << 7800 << QPoint(-1, 1);
+}
+
+void TestPads::steering() {
+    QFETCH(bool, dpad);
+    QFETCH(int, x);
+    QFETCH(int, y);
+    QFETCH(QPoint, expected);
+    PadApp p;
+    auto pad = p.plugIn();
+    app::MatchWindow* w = p.app.startTwoPlayer();  // the only pad drives Red
+    openField(w);
+    const Piece start = w->state().red;
+    if (dpad) {
+        if (x) pad->button(x < 0 ? SDL_CONTROLLER_BUTTON_DPAD_LEFT : SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+        if (y) pad->button(y < 0 ? SDL_CONTROLLER_BUTTON_DPAD_UP : SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
+    } else {
+        pad->stick(x, y);
+    }
+    p.step(100);
+    const Piece moved = w->state().red;
+    QCOMPARE(way(start, moved), expected);
+    // Diagonals step both ways at once; one step per movement tick.
+    const int steps = std::max(std::abs(moved.left - start.left), std::abs(moved.top - start.top)) / 240;
+    if (expected.x() && expected.y()) QCOMPARE(std::abs(moved.left - start.left), std::abs(moved.top - start.top));
+    if (!expected.isNull()) QVERIFY2(steps >= 9 && steps <= 10, qPrintable(QString::number(steps)));
+    QCOMPARE(w->state().blue, (Piece{8520, 6120, 495, 495}));
+
+    // Let go, and it stops at once.
+    pad->stick(0, 0);
+    for (auto b : {SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, SDL_CONTROLLER_BUTTON_DPAD_UP,
+                   SDL_CONTROLLER_BUTTON_DPAD_DOWN}) {
+        pad->button(b, false);
+    }
+    p.step(10);
+    const Piece stopped = w->state().red;
+    p.step(100);
+    QCOMPARE(w->state().red, stopped);
+}
+
+void TestPads::piecesByPadOrder() {
+    PadApp p;
+    auto first = p.plugIn();
+    auto second = p.plugIn();
+
+    // Two players: the first pad plugged in drives Red, the second Blue.
+    app::MatchWindow* two = p.app.startTwoPlayer();
+    openField(two);
+    first->button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+    second->button(SDL_CONTROLLER_BUTTON_DPAD_UP, true);
+    p.step(50);
+    QCOMPARE(way({4200, 3960}, two->state().red), QPoint(1, 0));
+    QCOMPARE(way({8520, 6120}, two->state().blue), QPoint(0, -1));
+    first->button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
+    second->button(SDL_CONTROLLER_BUTTON_DPAD_UP, false);
+    p.step(10);
+
+    // The first pad unplugged: the second is now the first and drives Red, once it is pushed
+    // again; what it held as Blue is let go.
+    second->button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+    p.step(10);
+    first->unplug();
+    p.step(10);
+    Piece red = two->state().red;
+    Piece blue = two->state().blue;
+    p.step(50);
+    QCOMPARE(two->state().blue, blue);
+    QCOMPARE(two->state().red, red);
+    second->button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false);
+    p.step(10);
+    second->button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
+    p.step(50);
+    QCOMPARE(way(red, two->state().red), QPoint(0, 1));
+    QCOMPARE(two->state().blue, blue);
+    // With that single pad on Red, the arrow keys still drive Blue.
+    test::key(two, Qt::Key_Left, true);
+    p.step(50);
+    QCOMPARE(way(blue, two->state().blue), QPoint(-1, 0));
+    test::key(two, Qt::Key_Left, false);
+    second->button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, false);
+    test::key(two, Qt::Key_Escape, true);
+    p.step(10);
+
+    // One player: every pad drives Blue.
+    auto third = p.plugIn();
+    app::MatchWindow* one = p.app.startOnePlayer(1);
+    QVERIFY(hasFocus(one));
+    for (VirtualPad* pad : {second.get(), third.get()}) {
+        blue = one->state().blue;
+        pad->button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+        p.step(50);
+        QCOMPARE(way(blue, one->state().blue), QPoint(-1, 0));
+        pad->button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false);
+        p.step(10);
+    }
+}
+
+void TestPads::padAndKeyboardHoldOneFlag() {
+    // A flag stays down while any source holds it, whichever lets go first.
+    for (bool padFirst : {true, false}) {
+        PadApp p;
+        auto pad = p.plugIn();
+        app::MatchWindow* w = p.app.startTwoPlayer();
+        openField(w);
+        const std::function<void(bool)> padUp = [&](bool down) { pad->button(SDL_CONTROLLER_BUTTON_DPAD_UP, down); };
+        const std::function<void(bool)> keyW = [&](bool down) { test::key(w, Qt::Key_W, down); };
+        padUp(true);
+        keyW(true);
+        p.step(20);
+        (padFirst ? padUp : keyW)(false);
+        p.step(20);  // the pad's release is read here
+        int top = w->state().red.top;
+        p.step(50);
+        QCOMPARE(w->state().red.top, top - 5 * 240);
+        (padFirst ? keyW : padUp)(false);
+        p.step(10);
+        top = w->state().red.top;
+        p.step(50);
+        QCOMPARE(w->state().red.top, top);
+    }
+}
+
+void TestPads::unplugLetsGoOfThatPadsFlags() {
+    PadApp p;
+    auto pad = p.plugIn();
+    app::MatchWindow* w = p.app.startTwoPlayer();
+    openField(w);
+    pad->stick(32767, 0);
+    test::key(w, Qt::Key_Left, true);
+    p.step(20);
+    pad->unplug();
+    p.step(10);
+    const Piece red = w->state().red;
+    const Piece blue = w->state().blue;
+    p.step(50);
+    QCOMPARE(w->state().red, red);
+    QCOMPARE(w->state().blue.left, blue.left - 5 * 240);
+    QCOMPARE(w->state().blueKeys, (KeyFlags{false, false, true, false}));
+}
+
+void TestPads::startPausesBackLeaves() {
+    PadApp p;
+    auto pad = p.plugIn();
+    app::MatchWindow* w = p.app.startTwoPlayer();
+    auto click = [&](SDL_GameControllerButton b) {
+        pad->button(b, true);
+        p.step(10);
+        pad->button(b, false);
+        p.step(10);
+    };
+    auto* pauseItem = w->findChild<QAction*>("mnuPause");
+    click(SDL_CONTROLLER_BUTTON_START);
+    QVERIFY(w->state().paused);
+    QCOMPARE(pauseItem->text(), QString("&Continue"));
+    const MatchState paused = w->state();
+    pad->button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);  // flags change, nothing moves
+    p.step(100);
+    QCOMPARE(w->state().red, paused.red);
+    QCOMPARE(w->state().ball, paused.ball);
+    pad->button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
+    click(SDL_CONTROLLER_BUTTON_START);
+    QVERIFY(!w->state().paused);
+    QCOMPARE(pauseItem->text(), QString("&Pause"));
+
+    // A and B mean nothing in a match; Back leaves it.
+    click(SDL_CONTROLLER_BUTTON_A);
+    click(SDL_CONTROLLER_BUTTON_B);
+    QVERIFY(hasFocus(w));
+    click(SDL_CONTROLLER_BUTTON_BACK);
+    QVERIFY(!w->isVisible());
+    QVERIFY(hasFocus(p.app.flow.existingStartUp()));
+    QCOMPARE(p.app.quits, 0);
+}
+
+void TestPads::screensToAMatchAndBack() {
+    PadApp p;
+    auto pad = p.plugIn();
+    auto press = [&](SDL_GameControllerButton b, bool down) {
+        pad->button(b, down);
+        p.step(10);
+    };
+    auto click = [&](SDL_GameControllerButton b) {
+        press(b, true);
+        press(b, false);
+    };
+    auto focused = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
+    app::StartUpWindow* startUp = p.app.flow.existingStartUp();
+    QCOMPARE(focused(), QString("cmd1Player"));
+
+    // The D-pad and the stick walk the buttons.
+    click(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    QCOMPARE(focused(), QString("cmd2Player"));
+    click(SDL_CONTROLLER_BUTTON_DPAD_UP);
+    QCOMPARE(focused(), QString("cmd1Player"));
+    pad->stick(0, 30000);
+    p.step(10);
+    pad->stick(0, 0);
+    p.step(10);
+    QCOMPARE(focused(), QString("cmd2Player"));
+
+    // A chooses; held into the next screen it does nothing there until pressed again.
+    press(SDL_CONTROLLER_BUTTON_A, true);
+    app::ControlsWindow* controls = p.app.flow.existingControls(MatchKind::TwoPlayer);
+    QVERIFY(hasFocus(controls));
+    p.step(100);
+    QVERIFY(hasFocus(controls));
+    press(SDL_CONTROLLER_BUTTON_A, false);
+
+    // B goes back, A again, and A on Start Game starts the match.
+    click(SDL_CONTROLLER_BUTTON_B);
+    QVERIFY(!p.app.flow.existingControls(MatchKind::TwoPlayer));
+    QVERIFY(hasFocus(startUp));
+    click(SDL_CONTROLLER_BUTTON_A);
+    click(SDL_CONTROLLER_BUTTON_A);
+    app::MatchWindow* match = p.app.player2();
+    QVERIFY(hasFocus(match));
+
+    // Back, held, leaves the match; held on the start-up screen it does not end the program.
+    press(SDL_CONTROLLER_BUTTON_BACK, true);
+    QVERIFY(!match->isVisible());
+    QVERIFY(hasFocus(p.app.flow.existingStartUp()));
+    p.step(100);
+    QCOMPARE(p.app.quits, 0);
+    press(SDL_CONTROLLER_BUTTON_BACK, false);
+
+    // One player: B leaves the selection.
+    QCOMPARE(focused(), QString("cmd1Player"));
+    click(SDL_CONTROLLER_BUTTON_A);
+    QVERIFY(hasFocus(p.app.flow.existingSelectPlayer()));
+    click(SDL_CONTROLLER_BUTTON_B);
+    QVERIFY(!p.app.flow.existingSelectPlayer());
+    QVERIFY(hasFocus(p.app.flow.existingStartUp()));
+
+    // B on the start-up screen is Esc there: the program ends.
+    click(SDL_CONTROLLER_BUTTON_B);
+    QCOMPARE(p.app.quits, 1);
+}
+
+void TestPads::resultClosedWithA() {
+    platform::QtMessageBox box;
+    PadApp p(&box);
+    auto pad = p.plugIn();
+    app::MatchWindow* w = p.app.startTwoPlayer();
+    bool sawBox = false;
+    // Once the result is up, A is pressed and the pad is read, from inside the box's own loop.
+    std::function<void(int)> whenBoxIsUp = [&](int tries) {
+        QTimer::singleShot(0, [&, tries] {
+            auto* up = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (up && QGuiApplication::focusWindow() == up->windowHandle()) {
+                sawBox = true;
+                pad->button(SDL_CONTROLLER_BUTTON_A, true);
+                p.app.advance(10);
+            } else if (tries > 0) {
+                whenBoxIsUp(tries - 1);
+            }
+        });
+    };
+    whenBoxIsUp(100);
+    p.step(91'000);
+    QVERIFY(sawBox);
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(!w->isVisible());
+    QVERIFY(hasFocus(p.app.flow.existingStartUp()));
+    // A still held on the start-up screen chooses nothing.
+    p.step(100);
+    QVERIFY(hasFocus(p.app.flow.existingStartUp()));
+}
+
+void TestPads::readOnlyWhileAPadIsConnected() {
+    PadApp p;
+    // No pad: the pads are never read, on any screen, in a match or not.
+    QVERIFY(!p.reading());
+    app::MatchWindow* w = p.app.startTwoPlayer();
+    p.step(1000);
+    QVERIFY(!p.reading());
+
+    // A change among the devices has the pads read for a while, slowly, then no more.
+    p.pads.lookForPads();
+    QVERIFY(p.reading());
+    QCOMPARE(p.app.clock.interval(p.pads.timer()), app::PadInput::kLookMs);
+    p.step(app::PadInput::kLookForMs);
+    QVERIFY(!p.reading());
+
+    // A pad connected: read at the movement tick's rate while a window of ours is active.
+    auto pad = p.plugIn();
+    QVERIFY(p.reading());
+    QCOMPARE(p.app.clock.interval(p.pads.timer()), app::PadInput::kReadMs);
+    p.step(1000);
+    QCOMPARE(p.app.clock.interval(p.pads.timer()), app::PadInput::kReadMs);
+
+    // Unplugged, it is no longer read at that rate once its absence has been seen, and not at
+    // all once the look that its plugging in started is over.
+    pad->unplug();
+    p.step(app::PadInput::kReadMs);
+    QVERIFY(!p.reading() || p.app.clock.interval(p.pads.timer()) == app::PadInput::kLookMs);
+    p.step(app::PadInput::kLookForMs);
+    QVERIFY(!p.reading());
+    QVERIFY(w->isVisible());
+}
+
+void TestPads::heldAsAnotherWindowComesUp() {
+    // A pressed (and not yet read) as the keyboard takes the program to the next screen: it is
+    // taken as held there and does nothing until let go and pressed again.
+    PadApp p;
+    auto pad = p.plugIn();
+    pad->button(SDL_CONTROLLER_BUTTON_A, true);
+    App::click(p.app.flow.startUp(), "cmd2Player");
+    app::ControlsWindow* controls = p.app.flow.existingControls(MatchKind::TwoPlayer);
+    QVERIFY(hasFocus(controls));
+    p.step(100);
+    QVERIFY(hasFocus(controls));
+    pad->button(SDL_CONTROLLER_BUTTON_A, false);
+    p.step(10);
+    pad->button(SDL_CONTROLLER_BUTTON_A, true);
+    p.step(10);
+    QVERIFY(hasFocus(p.app.player2()));
+}
+
+QTEST_MAIN(TestPads)
+#include "tst_pads.moc"
