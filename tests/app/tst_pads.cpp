@@ -370,12 +370,31 @@ void TestPads::screensToAMatchAndBack() {
     QCOMPARE(p.app.quits, 0);
     press(SDL_CONTROLLER_BUTTON_BACK, false);
 
-    // One player: B leaves the selection.
+    // One player: B leaves the selection; the D-pad walks the portraits and A chooses.
     QCOMPARE(focused(), QString("cmd1Player"));
     click(SDL_CONTROLLER_BUTTON_A);
     QVERIFY(hasFocus(p.app.flow.existingSelectPlayer()));
     click(SDL_CONTROLLER_BUTTON_B);
     QVERIFY(!p.app.flow.existingSelectPlayer());
+    QVERIFY(hasFocus(p.app.flow.existingStartUp()));
+    click(SDL_CONTROLLER_BUTTON_A);
+    app::SelectPlayerWindow* select = p.app.flow.existingSelectPlayer();
+    for (int i = 0; i < 4; ++i) click(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    click(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    QCOMPARE(select->highlighted(), 3);
+    click(SDL_CONTROLLER_BUTTON_A);
+    QCOMPARE(p.app.context.declarations.OpponentIndex, std::int16_t(3));
+    QVERIFY(hasFocus(p.app.flow.existingControls(MatchKind::OnePlayer)));
+    click(SDL_CONTROLLER_BUTTON_A);
+    app::MatchWindow* one = p.app.player1();
+    QVERIFY(hasFocus(one));
+    const int blueLeft = one->state().blue.left;
+    press(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+    p.step(50);
+    QVERIFY(one->state().blue.left < blueLeft);
+    press(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false);
+    click(SDL_CONTROLLER_BUTTON_BACK);
+    QVERIFY(!one->isVisible());
     QVERIFY(hasFocus(p.app.flow.existingStartUp()));
 
     // B on the start-up screen is Esc there: the program ends.
