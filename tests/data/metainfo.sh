@@ -2,10 +2,9 @@
 # The AppStream metadata passes the pedantic validator with no note beyond the ones accepted here:
 #   cid-contains-uppercase-letter  the id org.kestrova.Soccer is the program's one identity
 #   unknown-tag developer          <developer> is AppStream 1.0's; <developer_name> serves 0.16
-#   relation-control-in-requires   the game cannot be played without a keyboard and a pointer
 set -euo pipefail
 metainfo="$1"
-accepted=("cid-contains-uppercase-letter org.kestrova.Soccer" "unknown-tag developer" "relation-control-in-requires")
+accepted=("cid-contains-uppercase-letter org.kestrova.Soccer" "unknown-tag developer")
 
 report=$(appstreamcli validate --no-net --pedantic "$metainfo") || { echo "$report"; exit 1; }
 echo "$report"
