@@ -1,0 +1,102 @@
+// What reading game controllers costs in wake-ups: the program on the real-time driver under an
+// X server, with SDL's virtual game controller plugged in and out, sampled from /proc.
+//
+//   xvfb-run -a ./build/bench/bench_pads [seconds per state = 5]
+#include <SDL.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QTimer>
+#include <cstdio>
+
+#include "app/app_context.h"
+#include "app/match_window.h"
+#include "app/pad_input.h"
+#include "app/screen_flow.h"
+#include "platform/clock_random.h"
+#include "platform/message_box.h"
+#include "platform/realtime_scheduler.h"
+
+namespace {
+
+// Voluntary and involuntary context switches of every thread of this process.
+long contextSwitches() {
+    long n = 0;
+    for (const QString& task : QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile status("/proc/self/task/" + task + "/status");
+        if (!status.open(QIODevice::ReadOnly)) continue;
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.contains("ctxt_switches")) n += line.split(':')[1].trimmed().toLong();
+        }
+    }
+    return n;
+}
+
+void runFor(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    // As the game runs: frames without X shared memory, no accessibility bridge.
+    qputenv("QT_XCB_NO_MITSHM", "1");
+    qputenv("QT_ACCESSIBILITY", "0");
+    qputenv("NO_AT_BRIDGE", "1");
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+
+    using namespace kestrova;
+    platform::RealTimeScheduler scheduler;
+    platform::ClockRandom random(scheduler, 1);
+    platform::QtMessageBox box;
+    app::AppContext context{scheduler, random, box, {}};
+    app::ScreenFlow flow(context, [] {});
+    app::PadInput pads(flow);
+    flow.start();
+
+    auto measure = [&](const char* state) {
+        runFor(1000);
+        const long before = contextSwitches();
+        runFor(seconds * 1000);
+        const double rate = double(contextSwitches() - before) / seconds;
+        std::printf("| %-44s | %7.1f | %s |\n", state, rate, scheduler.isActive(pads.timer()) ? "yes" : "no");
+    };
+    std::printf("| state | wake-ups/s | pads read |\n|---|---|---|\n");
+    measure("start-up screen, no pad");
+    flow.twoPlayerGame();
+    runFor(300);
+    flow.startGame(MatchKind::TwoPlayer);
+    measure("two-player match, no pad");
+
+    SDL_InitSubSystem(SDL_INIT_JOYSTICK);
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                SDL_CONTROLLER_BUTTON_MAX, 0);
+    SDL_Joystick* pad = SDL_JoystickOpen(index);
+    if (!pad) {
+        std::fprintf(stderr, "no virtual game controller: %s\n", SDL_GetError());
+        return 1;
+    }
+    pads.lookForPads();  // what a change in /dev/input does
+    measure("two-player match, pad connected");
+    SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_DPAD_UP, 1);
+    measure("two-player match, pad holds up");
+    SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_DPAD_UP, 0);
+    flow.matchWindow(MatchKind::TwoPlayer)->exitMatch();
+    measure("start-up screen, pad connected");
+    const SDL_JoystickID id = SDL_JoystickInstanceID(pad);
+    SDL_JoystickClose(pad);
+    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+        if (SDL_JoystickGetDeviceInstanceID(i) == id) SDL_JoystickDetachVirtual(i);
+    }
+    runFor(app::PadInput::kLookForMs);  // the look started by plugging in ends
+    measure("start-up screen, pad unplugged");
+    SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+    flow.endProgram();
+    return 0;
+}
