@@ -3,6 +3,7 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <QtTest>
+#include <optional>
 
 #include <algorithm>
 #include <array>
@@ -77,6 +78,7 @@ private slots:
     // RealTimeScheduler
     void realTimeRunsTheVirtualSequence();
     void realTimeWakesOnlyForSeenTicks();
+    void realTimeHeldPresentKeepsInputAtItsTick();
     void realTimeTicksThroughANestedEventLoopAndStops();
     void realTimeTimerRetimedWhileInsideItsOwnTickKeepsTicking();
 
@@ -519,6 +521,36 @@ void TestScheduler::realTimeWakesOnlyForSeenTicks() {
     rt.catchUp();
     QCOMPARE(rt.nowMs(), std::int64_t(3'600'000));
     QCOMPARE(rt.stalledMs(), std::int64_t(0));
+}
+
+void TestScheduler::realTimeHeldPresentKeepsInputAtItsTick() {
+    // A tick that hands input on as events (each of which catches up, as a key from the window
+    // system does) holds the present: the input takes effect at the tick's instant, not at the
+    // wall clock's, and the ticks due after it run after it. Without the hold they would run
+    // inside it, as they do inside a message box that a tick keeps open.
+    for (bool hold : {true, false}) {
+        FakeWall wall;
+        RealTimeScheduler rt(&wall);
+        int fast = 0;
+        int fastSeenByInput = -1;
+        std::int64_t inputAt = -1;
+        const auto reader = rt.add("reader", 10, -1, [&] {
+            std::optional<Scheduler::HoldPresent> here;
+            if (hold) here.emplace(rt);
+            rt.catchUp();
+            inputAt = rt.nowMs();
+            fastSeenByInput = fast;
+        });
+        const auto ticker = rt.add("fast", 1, 0, [&] { ++fast; });
+        rt.start(reader);
+        rt.start(ticker);
+        wall.ms = 15;
+        rt.catchUp();
+        QCOMPARE(fast, 15);
+        QCOMPARE(rt.nowMs(), std::int64_t(15));
+        QCOMPARE(inputAt, std::int64_t(hold ? 10 : 15));
+        QCOMPARE(fastSeenByInput, hold ? 9 : 15);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
