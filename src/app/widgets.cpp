@@ -76,11 +76,12 @@ void TextLabel::paintEvent(QPaintEvent* event) {
         laidOut_.setText(text());
         laidOut_.prepare(QTransform(), font());
         laidOutFont_ = font();
+        const QFontMetricsF metrics(font());
+        laidOutSize_ = QSizeF(metrics.horizontalAdvance(text()), metrics.height());
     }
     // Placed in the contents as QStyle::drawItemText places one line of text.
     const QRectF box = contentsRect();
-    const QFontMetricsF metrics(font());
-    const QSizeF size(metrics.horizontalAdvance(text()), metrics.height());
+    const QSizeF size = laidOutSize_;
     const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
     QPointF at = box.topLeft();
     if (align & Qt::AlignRight) at.rx() += box.width() - size.width();

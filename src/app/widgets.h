@@ -31,6 +31,7 @@ protected:
 private:
     QStaticText laidOut_;
     QFont laidOutFont_;
+    QSizeF laidOutSize_;  // the text's advance and line height: measuring shapes the text again
 };
 
 // Places a top-level window on its screen: centred in the available area if the whole window,
