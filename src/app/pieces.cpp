@@ -106,6 +106,12 @@ PitchWidget::PitchWidget(QWidget* parent, MatchKind kind) : QWidget(parent), kin
     setPalette(pal);
 }
 
+// The pitch takes the keyboard focus but draws no sign of it: gaining or losing the focus does
+// not repaint it (QWidget's would repaint the whole pitch; on X11 without shared memory, such a
+// large partial repaint also leaves a send buffer of nearly the window's size behind).
+void PitchWidget::focusInEvent(QFocusEvent*) {}
+void PitchWidget::focusOutEvent(QFocusEvent*) {}
+
 // A moving piece repaints only the bit of pitch around it: only the markings that cross that
 // bit are drawn.
 void PitchWidget::paintEvent(QPaintEvent* event) {
