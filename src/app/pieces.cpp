@@ -147,30 +147,35 @@ void PitchWidget::paintMarkings(QPainter& p, const QRectF& area) const {
     p.drawEllipse(circle());
 }
 
-// A moving piece repaints only the bit of pitch around it. The centre circle, costly to draw,
-// comes from a picture of its box painted once, on screens of whole device pixels.
+// A moving piece repaints only the bits of pitch around it, each on its own: the markings that
+// cross a bit are drawn as far as they reach into it (two far-apart bits, a piece and a label,
+// do not draw the whole pitch between them). The centre circle, costly to draw, comes from a
+// picture of its box painted once, on screens of whole device pixels.
 void PitchWidget::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     const qreal ratio = devicePixelRatioF();
-    const QRect box = circle().adjusted(-2, -2, 2, 2).toAlignedRect();
-    const QRect fromBox = event->rect() & box;
-    if (ratio != std::floor(ratio) || fromBox.isEmpty()) {
-        paintMarkings(p, event->rect());
-        return;
+    const bool fromPicture = ratio == std::floor(ratio);
+    const QRect box = fromPicture ? circle().adjusted(-2, -2, 2, 2).toAlignedRect() : QRect();
+    if (fromPicture && circleBox_.devicePixelRatio() != ratio) circleBox_ = QPixmap();
+    for (const QRect& bit : event->region()) {
+        if (const QRect fromBox = bit & box; !fromBox.isEmpty()) {
+            if (circleBox_.isNull()) {
+                circleBox_ = QPixmap(box.size() * ratio);
+                circleBox_.setDevicePixelRatio(ratio);
+                circleBox_.fill(palette().color(QPalette::Window));
+                QPainter boxPainter(&circleBox_);
+                boxPainter.translate(-box.topLeft());
+                paintMarkings(boxPainter, box);
+            }
+            p.setClipping(false);
+            p.drawPixmap(QRectF(fromBox), circleBox_,
+                         QRectF(QPointF(fromBox.topLeft() - box.topLeft()) * ratio, QSizeF(fromBox.size()) * ratio));
+        }
+        for (const QRect& part : QRegion(bit) - box) {
+            p.setClipRect(part);
+            paintMarkings(p, part);
+        }
     }
-    if (circleBox_.isNull() || circleBox_.devicePixelRatio() != ratio) {
-        circleBox_ = QPixmap(box.size() * ratio);
-        circleBox_.setDevicePixelRatio(ratio);
-        circleBox_.fill(palette().color(QPalette::Window));
-        QPainter boxPainter(&circleBox_);
-        boxPainter.translate(-box.topLeft());
-        paintMarkings(boxPainter, box);
-    }
-    p.drawPixmap(QRectF(fromBox), circleBox_, QRectF(QPointF(fromBox.topLeft() - box.topLeft()) * ratio, QSizeF(fromBox.size()) * ratio));
-    const QRegion rest = event->region() - box;
-    if (rest.isEmpty()) return;
-    p.setClipRegion(rest);
-    paintMarkings(p, rest.boundingRect());
 }
 
 }  // namespace kestrova::app

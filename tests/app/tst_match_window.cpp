@@ -562,18 +562,24 @@ void TestMatchWindow::pitchRepaintsPaintWhatAWholePaintDoes() {
         QCOMPARE(whole.pixelColor(px(4800) + 4, middle), QColor(0, 128, 0));
         QCOMPARE(whole.pixelColor(px(4800) - 4, middle), QColor(0, 128, 0));
         std::mt19937 rng(kind == MatchKind::OnePlayer ? 1 : 2);
-        for (int i = 0; i < 300; ++i) {
+        auto somewhere = [&](bool nearCentre) {
             const QSize size(4 + int(rng() % 60), 4 + int(rng() % 60));
-            // Half of the rectangles around the centre circle, the others anywhere.
-            const QPoint at = i % 2 ? QPoint(300 + int(rng() % 200), 180 + int(rng() % 200))
-                                    : QPoint(int(rng() % unsigned(pitch->width())), int(rng() % unsigned(pitch->height())));
-            const QRect area = QRect(at, size) & pitch->rect();
+            const QPoint at = nearCentre ? QPoint(300 + int(rng() % 200), 180 + int(rng() % 200))
+                                         : QPoint(int(rng() % unsigned(pitch->width())), int(rng() % unsigned(pitch->height())));
+            return QRect(at, size) & pitch->rect();
+        };
+        for (int i = 0; i < 300; ++i) {
+            // One or two bits (a piece and a label far apart), half of them around the centre circle.
+            QRegion bits = somewhere(i % 2);
+            if (i % 3 == 0) bits |= somewhere(false);
             QImage part(pitch->size(), QImage::Format_RGB32);
             part.fill(Qt::magenta);
-            pitch->render(&part, area.topLeft(), QRegion(area), QWidget::DrawWindowBackground);
-            if (part.copy(area) != whole.copy(area)) {
-                qWarning() << "repaint of" << area;
-                QCOMPARE(part.copy(area), whole.copy(area));
+            pitch->render(&part, bits.boundingRect().topLeft(), bits, QWidget::DrawWindowBackground);
+            for (const QRect& area : bits) {
+                if (part.copy(area) != whole.copy(area)) {
+                    qWarning() << "repaint of" << bits;
+                    QCOMPARE(part.copy(area), whole.copy(area));
+                }
             }
         }
         w->exitMatch();
