@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include "fonts.h"
+#include "key_codes.h"
 #include "match/match.h"
 #include "opponent/brain.h"
 #include "opponent/game_library.h"
@@ -52,22 +53,6 @@ void setColours(QLabel* label, const QColor& text, const QColor* background) {
 constexpr int kPortraitLeft[5] = {3720, 4560, 5520, 6480, 7320};
 
 }  // namespace
-
-int virtualKeyCode(int qtKey) {
-    switch (qtKey) {
-        case Qt::Key_Escape: return keycode::kEsc;
-        case Qt::Key_Control: return keycode::kCtrl;
-        case Qt::Key_Left: return keycode::kLeft;
-        case Qt::Key_Up: return keycode::kUp;
-        case Qt::Key_Right: return keycode::kRight;
-        case Qt::Key_Down: return keycode::kDown;
-        case Qt::Key_A: return keycode::kA;
-        case Qt::Key_D: return keycode::kD;
-        case Qt::Key_S: return keycode::kS;
-        case Qt::Key_W: return keycode::kW;
-        default: return 0;
-    }
-}
 
 MatchWindow::MatchWindow(ScreenFlow& flow, MatchKind kind)
     : QMainWindow(nullptr), flow_(flow), context_(flow.context()), kind_(kind), random_(context_.random) {
@@ -358,7 +343,7 @@ void MatchWindow::onCountdown() {
 
 void MatchWindow::keyPressEvent(QKeyEvent* event) {
     wake();
-    const int code = virtualKeyCode(event->key());
+    const int code = virtualKeyCode(event->key(), event->nativeScanCode());
     switch (keyDown(state_, code)) {
         case KeyAction::Exit: exitMatch(); return;
         case KeyAction::ShowDirection:
@@ -377,7 +362,7 @@ void MatchWindow::keyReleaseEvent(QKeyEvent* event) {
     wake();
     // X11 turns a held key into release/press pairs; those releases must not clear a flag.
     if (event->isAutoRepeat()) return;
-    const int code = virtualKeyCode(event->key());
+    const int code = virtualKeyCode(event->key(), event->nativeScanCode());
     if (keyUp(state_, code) == KeyAction::HideDirection && lblDirection_) lblDirection_->hide();
     render();
     if (code == 0) QMainWindow::keyReleaseEvent(event);

@@ -145,7 +145,4 @@ private:
     std::optional<MatchState> painted_;  // what the widgets show, to paint only what changed
 };
 
-// The virtual key code of a Qt key (27 Esc, 17 Ctrl, 37-40 arrows, 65 A ...), or 0.
-int virtualKeyCode(int qtKey);
-
 }  // namespace kestrova::app

@@ -1,5 +1,7 @@
 #include "select_player_window.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -20,6 +22,36 @@ constexpr int kPortraitWidth = 1680;
 constexpr int kPortraitHeight = 1440;
 constexpr int kHighlightedHeight = 1512;
 
+// A portrait as a button: its name is the opponent's, pressing it chooses, and it holds the
+// focus while highlighted (the window keeps the real keyboard focus).
+class AccessiblePortrait : public QAccessibleWidget {
+public:
+    explicit AccessiblePortrait(Portrait* portrait) : QAccessibleWidget(portrait, QAccessible::Button) {
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.focusable = true;
+        s.focused = portrait()->highlighted();
+        return s;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override {
+        if (action == pressAction()) portrait()->choose();
+    }
+
+private:
+    Portrait* portrait() const { return static_cast<Portrait*>(widget()); }
+};
+
+QAccessibleInterface* accessiblePortrait(const QString& className, QObject* object) {
+    if (className == QLatin1String("kestrova::app::Portrait") && object && object->isWidgetType()) {
+        return new AccessiblePortrait(static_cast<Portrait*>(object));
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 Portrait::Portrait(QWidget* parent, int index) : QLabel(parent), index_(index) {
@@ -33,6 +65,11 @@ Portrait::Portrait(QWidget* parent, int index) : QLabel(parent), index_(index) {
     const QString name = QString::fromUtf8(roster::name(index).data(), static_cast<int>(roster::name(index).size()));
     setAccessibleName(name);
     setAccessibleDescription(QString("Opponent %1 of 5").arg(index));
+    static const bool installed = [] {
+        QAccessible::installFactory(accessiblePortrait);
+        return true;
+    }();
+    (void)installed;
 }
 
 void Portrait::mouseMoveEvent(QMouseEvent* event) {
@@ -43,7 +80,7 @@ void Portrait::mouseMoveEvent(QMouseEvent* event) {
 void Portrait::mouseReleaseEvent(QMouseEvent* event) {
     // Any button, released after it was pressed over this portrait (the press grabs the mouse).
     event->accept();
-    emit chosen(index_);
+    choose();
 }
 
 SelectPlayerWindow::SelectPlayerWindow(ScreenFlow& flow) : QWidget(nullptr), flow_(flow) {
@@ -81,14 +118,47 @@ void SelectPlayerWindow::highlight(int index) {
     chosen->resize(chosen->width(), px(kHighlightedHeight));
     chosen->setFrameShape(QFrame::Box);
     chosen->setLineWidth(1);
+    if (QAccessible::isActive()) {
+        QAccessibleEvent focus(chosen, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
+int SelectPlayerWindow::highlighted() const {
+    for (const Portrait* p : portraits_) {
+        if (p->highlighted()) return p->index();
+    }
+    return 0;
+}
+
+void SelectPlayerWindow::step(bool forward) {
+    const int current = highlighted();
+    if (current == 0) {
+        highlight(forward ? 1 : 5);
+    } else {
+        highlight((current - 1 + (forward ? 1 : 4)) % 5 + 1);
+    }
+}
+
+bool SelectPlayerWindow::focusNextPrevChild(bool next) {
+    step(next);
+    return true;
 }
 
 void SelectPlayerWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        flow_.leaveSelection();
-        return;
+    switch (event->key()) {
+        case Qt::Key_Escape: flow_.leaveSelection(); return;
+        case Qt::Key_Left:
+        case Qt::Key_Up: step(false); return;
+        case Qt::Key_Right:
+        case Qt::Key_Down: step(true); return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (const int index = highlighted()) portrait(index)->choose();
+            return;
+        default: QWidget::keyPressEvent(event);
     }
-    QWidget::keyPressEvent(event);
 }
 
 void SelectPlayerWindow::closeEvent(QCloseEvent* event) {

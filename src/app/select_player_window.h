@@ -8,12 +8,15 @@ namespace kestrova::app {
 class ScreenFlow;
 
 // One portrait of the roster: highlights under the pointer, chooses on any button release.
+// Assistive technology sees it as a button named after the opponent, focused while highlighted.
 class Portrait : public QLabel {
     Q_OBJECT
 public:
     Portrait(QWidget* parent, int index);
     int index() const { return index_; }
     bool highlighted() const { return frameShape() != QFrame::NoFrame; }
+    // Chooses this opponent, as a click does (also the button's accessible press action).
+    void choose() { emit chosen(index_); }
 
 signals:
     void hovered(int index);
@@ -27,7 +30,8 @@ private:
     int index_;
 };
 
-// The opponent selection: a row of five portraits with names.
+// The opponent selection: a row of five portraits with names. The pointer or the keyboard moves
+// the highlight (arrows and Tab, both ways round the row); a click, Return or Space chooses.
 class SelectPlayerWindow : public QWidget {
     Q_OBJECT
 public:
@@ -36,12 +40,19 @@ public:
     Portrait* portrait(int index) const { return portraits_.at(static_cast<std::size_t>(index - 1)); }
     QString name(int index) const;
     void highlight(int index);
+    // The highlighted portrait's index, 0 while none is.
+    int highlighted() const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // Tab and Shift+Tab: no control takes the focus here, so they move the highlight instead.
+    bool focusNextPrevChild(bool next) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Highlights the next portrait round the row (the first or last while none is highlighted).
+    void step(bool forward);
+
     ScreenFlow& flow_;
     std::array<Portrait*, 5> portraits_{};
     std::array<QLabel*, 5> names_{};

@@ -1,10 +1,19 @@
 // The screens and every way between them, offscreen on the virtual clock.
+#include <QAccessible>
 #include <QtTest>
 
 #include "app_fixture.h"
 
 using namespace kestrova;
 using kestrova::test::App;
+
+namespace {
+// A key pressed and released in a window.
+void tap(QWidget* w, Qt::Key k) {
+    test::key(w, k, true);
+    test::key(w, k, false);
+}
+}  // namespace
 
 class TestFlow : public QObject {
     Q_OBJECT
@@ -23,6 +32,11 @@ private slots:
     void selectionChoosesOnAnyButton_data();
     void selectionChoosesOnAnyButton();
     void selectionEscapeChangesNothing();
+    void selectionByKeyboard_data();
+    void selectionByKeyboard();
+    void selectionChoosesByKeyboard_data();
+    void selectionChoosesByKeyboard();
+    void portraitsAreButtonsToAssistiveTechnology();
     void secondChoiceReplacesOpponent();
     void closeBoxes_data();
     void closeBoxes();
@@ -275,6 +289,92 @@ void TestFlow::selectionEscapeChangesNothing() {
     QCOMPARE(app.context.declarations.OpponentIndex, std::int16_t(3));
     QCOMPARE(App::text(match, "lblOpponent"), QString("Opponent : Kaspen"));
     QVERIFY(!app.flow.existingControls(MatchKind::OnePlayer));
+}
+
+void TestFlow::selectionByKeyboard_data() {
+    QTest::addColumn<QList<int>>("keys");  // Qt keys pressed in turn
+    QTest::addColumn<int>("highlighted");
+    QTest::newRow("Right from none") << QList<int>{Qt::Key_Right} << 1;
+    QTest::newRow("Down from none") << QList<int>{Qt::Key_Down} << 1;
+    QTest::newRow("Left from none") << QList<int>{Qt::Key_Left} << 5;
+    QTest::newRow("Up from none") << QList<int>{Qt::Key_Up} << 5;
+    QTest::newRow("Tab Tab Tab") << QList<int>{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab} << 3;
+    QTest::newRow("Shift+Tab from none") << QList<int>{Qt::Key_Backtab} << 5;
+    QTest::newRow("Right Right Left") << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Left} << 1;
+    QTest::newRow("round the end") << QList<int>{Qt::Key_Left, Qt::Key_Right} << 1;
+    QTest::newRow("back round the start") << QList<int>{Qt::Key_Tab, Qt::Key_Backtab} << 5;
+    QTest::newRow("letters do nothing") << QList<int>{Qt::Key_A, Qt::Key_W} << 0;
+}
+
+// The keys move the very highlight the pointer moves, from wherever the pointer left it.
+void TestFlow::selectionByKeyboard() {
+    QFETCH(QList<int>, keys);
+    QFETCH(int, highlighted);
+    App app;
+    App::click(app.flow.startUp(), "cmd1Player");
+    app::SelectPlayerWindow* select = app.flow.existingSelectPlayer();
+    for (int k : keys) tap(select, Qt::Key(k));
+    QCOMPARE(select->highlighted(), highlighted);
+    for (int i = 1; i <= 5; ++i) {
+        QCOMPARE(select->portrait(i)->highlighted(), i == highlighted);
+        if (i == highlighted) QCOMPARE(select->portrait(i)->height(), 101);  // 1512 twips, as under the pointer
+    }
+    // (The window system drops a move to where the pointer already is: come in from off the row.)
+    QTest::mouseMove(select, QPoint(455, 110));
+    QTest::mouseMove(select->portrait(3), QPoint(56, 48));  // clear of its raised neighbours
+    tap(select, Qt::Key_Right);
+    QCOMPARE(select->highlighted(), 4);
+    QCOMPARE(select->childAt(select->portrait(4)->geometry().topLeft() + QPoint(2, 2)), select->portrait(4));
+    QVERIFY(select->isVisible());
+}
+
+void TestFlow::selectionChoosesByKeyboard_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+void TestFlow::selectionChoosesByKeyboard() {
+    QFETCH(int, key);
+    App app;
+    App::click(app.flow.startUp(), "cmd1Player");
+    app::SelectPlayerWindow* select = app.flow.existingSelectPlayer();
+    // Nothing highlighted: nothing to choose.
+    tap(select, Qt::Key(key));
+    App::settle();
+    QCOMPARE(app.flow.existingSelectPlayer(), select);
+    QVERIFY(!app.player1());
+
+    tap(select, Qt::Key_Left);
+    tap(select, Qt::Key_Left);
+    tap(select, Qt::Key(key));
+    App::settle();
+    QVERIFY(!app.flow.existingSelectPlayer());
+    QCOMPARE(app.context.declarations.OpponentIndex, std::int16_t(4));
+    QCOMPARE(App::text(app.player1(), "lblOpponent"), QString("Opponent : Fennic"));
+    QVERIFY(app.flow.existingControls(MatchKind::OnePlayer)->isVisible());
+}
+
+void TestFlow::portraitsAreButtonsToAssistiveTechnology() {
+    App app;
+    App::click(app.flow.startUp(), "cmd1Player");
+    app::SelectPlayerWindow* select = app.flow.existingSelectPlayer();
+    tap(select, Qt::Key_Right);
+    for (int i = 1; i <= 5; ++i) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(select->portrait(i));
+        QVERIFY(a);
+        QCOMPARE(a->role(), QAccessible::Button);
+        QCOMPARE(a->text(QAccessible::Name), QString::fromUtf8(roster::name(i).data()));
+        QVERIFY(a->state().focusable);
+        QCOMPARE(bool(a->state().focused), i == 1);
+    }
+    QAccessibleActionInterface* press = QAccessible::queryAccessibleInterface(select->portrait(2))->actionInterface();
+    QVERIFY(press);
+    press->doAction(QAccessibleActionInterface::pressAction());
+    App::settle();
+    QVERIFY(!app.flow.existingSelectPlayer());
+    QCOMPARE(app.context.declarations.OpponentIndex, std::int16_t(2));
 }
 
 void TestFlow::secondChoiceReplacesOpponent() {
