@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QScreen>
 #include <QTimer>
 #include <cstdio>
 
@@ -53,6 +54,10 @@ int main(int argc, char* argv[]) {
 
     using namespace kestrova;
     platform::RealTimeScheduler scheduler;
+    qreal fastest = 0;  // one wake-up per refresh of the fastest screen, as the game sets it
+    for (const QScreen* screen : QGuiApplication::screens()) fastest = std::max(fastest, screen->refreshRate());
+    scheduler.setFramePeriod(fastest > 0 ? 1000.0 / fastest : 0);
+    std::printf("screen refresh %.1f Hz\n\n", double(fastest));
     platform::ClockRandom random(scheduler, 1);
     platform::QtMessageBox box;
     app::AppContext context{scheduler, random, box, {}};

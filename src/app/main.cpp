@@ -1,6 +1,7 @@
 // Kestrova Soccer: a soccer game for one player against the computer, or two at one keyboard.
 #include <QApplication>
 #include <QDateTime>
+#include <QScreen>
 
 #include "app_context.h"
 #include "launch.h"
@@ -9,6 +10,28 @@
 #include "platform/message_box.h"
 #include "platform/realtime_scheduler.h"
 #include "screen_flow.h"
+
+namespace {
+
+// The driver shows the ticks of one refresh of the fastest screen together; it follows screens
+// as they come, go and change their rate.
+void pacePicturesByScreens(kestrova::platform::RealTimeScheduler& scheduler) {
+    auto update = [&scheduler] {
+        qreal fastest = 0;
+        for (const QScreen* screen : QGuiApplication::screens()) fastest = std::max(fastest, screen->refreshRate());
+        scheduler.setFramePeriod(fastest > 0 ? 1000.0 / fastest : 0);
+    };
+    auto follow = [update](QScreen* screen) { QObject::connect(screen, &QScreen::refreshRateChanged, update); };
+    for (QScreen* screen : QGuiApplication::screens()) follow(screen);
+    QObject::connect(qApp, &QGuiApplication::screenAdded, [update, follow](QScreen* screen) {
+        follow(screen);
+        update();
+    });
+    QObject::connect(qApp, &QGuiApplication::screenRemoved, update);
+    update();
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     kestrova::app::setIdentity();
@@ -22,6 +45,7 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     kestrova::platform::RealTimeScheduler scheduler;
+    pacePicturesByScreens(scheduler);
     kestrova::platform::ClockRandom random(scheduler, static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
     kestrova::platform::QtMessageBox messageBox;
     kestrova::app::AppContext context{scheduler, random, messageBox, {}};

@@ -108,7 +108,7 @@ void MatchWindow::buildMenu() {
 
 QLabel* MatchWindow::hiddenLabel(const QString& name, const QString& text, int x, int y, int w, int h,
                                  const QFont& font) {
-    auto* label = new QLabel(text, pitch_);
+    auto* label = new TextLabel(text, pitch_);
     label->setObjectName(name);
     label->setFont(font);
     label->setGeometry(pxRect(x, y, w, h));

@@ -2,7 +2,9 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "fonts.h"
 #include "twips.h"
@@ -106,27 +108,74 @@ PitchWidget::PitchWidget(QWidget* parent, MatchKind kind) : QWidget(parent), kin
     setPalette(pal);
 }
 
-// A moving piece repaints only the bit of pitch around it: only the markings that cross that
-// bit are drawn.
-void PitchWidget::paintEvent(QPaintEvent* event) {
-    const QRectF exposed = QRectF(event->rect()).adjusted(-4, -4, 4, 4);  // the widest pen's reach
-    QPainter p(this);
+// The pitch takes the keyboard focus but draws no sign of it: gaining or losing the focus does
+// not repaint it (QWidget's would repaint the whole pitch; on X11 without shared memory, such a
+// large partial repaint also leaves a send buffer of nearly the window's size behind).
+void PitchWidget::focusInEvent(QFocusEvent*) {}
+void PitchWidget::focusOutEvent(QFocusEvent*) {}
+
+QRectF PitchWidget::circle() const {
+    const int circleHeight = kind_ == MatchKind::OnePlayer ? 2304 : 2302;
+    return {4800 / kTwipsPerPixel, 3000 / kTwipsPerPixel, 2172 / kTwipsPerPixel, circleHeight / kTwipsPerPixel};
+}
+
+// Draws the markings that cross `area`, each only as far as it reaches into it: a line is cut a
+// pen's width and more beyond the area, so every pixel of the area comes out as for the whole line.
+void PitchWidget::paintMarkings(QPainter& p, const QRectF& area) const {
+    const QRectF exposed = area.adjusted(-4, -4, 4, 4);  // the widest pen's reach
+    const QRectF cut = area.adjusted(-8, -8, 8, 8);
     p.setRenderHint(QPainter::Antialiasing);
     const auto markings = kind_ == MatchKind::OnePlayer ? kOnePlayerMarkings : twoPlayerMarkings();
     for (const Marking& m : markings) {
-        const QPointF from(m.x1 / kTwipsPerPixel, m.y1 / kTwipsPerPixel);
-        const QPointF to(m.x2 / kTwipsPerPixel, m.y2 / kTwipsPerPixel);
+        QPointF from(m.x1 / kTwipsPerPixel, m.y1 / kTwipsPerPixel);
+        QPointF to(m.x2 / kTwipsPerPixel, m.y2 / kTwipsPerPixel);
         if (!exposed.intersects(QRectF(from, to).normalized().adjusted(-0.5, -0.5, 0.5, 0.5))) continue;
+        if (from.y() == to.y()) {
+            from.setX(std::clamp(from.x(), cut.left(), cut.right()));
+            to.setX(std::clamp(to.x(), cut.left(), cut.right()));
+        } else if (from.x() == to.x()) {
+            from.setY(std::clamp(from.y(), cut.top(), cut.bottom()));
+            to.setY(std::clamp(to.y(), cut.top(), cut.bottom()));
+        }
         p.setPen(QPen(m.redLine ? colour::red : colour::white, m.widthPx, Qt::SolidLine, Qt::SquareCap));
         p.drawLine(from, to);
     }
     // Centre circle Shape1: an unfilled oval in its box.
-    const int circleHeight = kind_ == MatchKind::OnePlayer ? 2304 : 2302;
-    const QRectF circle(4800 / kTwipsPerPixel, 3000 / kTwipsPerPixel, 2172 / kTwipsPerPixel, circleHeight / kTwipsPerPixel);
-    if (!exposed.intersects(circle) || insideOval(exposed, circle.adjusted(2, 2, -2, -2))) return;
+    if (!exposed.intersects(circle()) || insideOval(exposed, circle().adjusted(2, 2, -2, -2))) return;
     p.setPen(QPen(colour::white, 2));
     p.setBrush(Qt::NoBrush);
-    p.drawEllipse(circle);
+    p.drawEllipse(circle());
+}
+
+// A moving piece repaints only the bits of pitch around it, each on its own: the markings that
+// cross a bit are drawn as far as they reach into it (two far-apart bits, a piece and a label,
+// do not draw the whole pitch between them). The centre circle, costly to draw, comes from a
+// picture of its box painted once, on screens of whole device pixels.
+void PitchWidget::paintEvent(QPaintEvent* event) {
+    QPainter p(this);
+    const qreal ratio = devicePixelRatioF();
+    const bool fromPicture = ratio == std::floor(ratio);
+    const QRect box = fromPicture ? circle().adjusted(-2, -2, 2, 2).toAlignedRect() : QRect();
+    if (fromPicture && circleBox_.devicePixelRatio() != ratio) circleBox_ = QPixmap();
+    for (const QRect& bit : event->region()) {
+        if (const QRect fromBox = bit & box; !fromBox.isEmpty()) {
+            if (circleBox_.isNull()) {
+                circleBox_ = QPixmap(box.size() * ratio);
+                circleBox_.setDevicePixelRatio(ratio);
+                circleBox_.fill(palette().color(QPalette::Window));
+                QPainter boxPainter(&circleBox_);
+                boxPainter.translate(-box.topLeft());
+                paintMarkings(boxPainter, box);
+            }
+            p.setClipping(false);
+            p.drawPixmap(QRectF(fromBox), circleBox_,
+                         QRectF(QPointF(fromBox.topLeft() - box.topLeft()) * ratio, QSizeF(fromBox.size()) * ratio));
+        }
+        for (const QRect& part : QRegion(bit) - box) {
+            p.setClipRect(part);
+            paintMarkings(p, part);
+        }
+    }
 }
 
 }  // namespace kestrova::app

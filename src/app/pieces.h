@@ -3,6 +3,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+class QPainter;
+
 #include "match/match_state.h"
 
 namespace kestrova::app {
@@ -41,9 +43,15 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    QRectF circle() const;
+    void paintMarkings(QPainter& p, const QRectF& area) const;
+
     MatchKind kind_;
+    QPixmap circleBox_;  // the pitch in the centre circle's box, painted once
 };
 
 // Moves a piece widget to the place of a piece of the match state.

@@ -23,6 +23,7 @@ ScreenFlow::ScreenFlow(AppContext& context, std::function<void()> quit)
     // which Qt renders from the SVG once and keeps. An icon object per window would render and
     // cache them anew for each window that opens.
     QApplication::setWindowIcon(QIcon(":/icon.svg"));
+    Portrait::installAccessibleInterface();
     qApp->installEventFilter(this);
     qApp->installEventFilter(&heldKeys_);
 }

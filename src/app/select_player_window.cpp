@@ -65,6 +65,10 @@ Portrait::Portrait(QWidget* parent, int index) : QLabel(parent), index_(index) {
     const QString name = QString::fromUtf8(roster::name(index).data(), static_cast<int>(roster::name(index).size()));
     setAccessibleName(name);
     setAccessibleDescription(QString("Opponent %1 of 5").arg(index));
+}
+
+void Portrait::installAccessibleInterface() {
+    // Before any portrait exists: an interface, once made for a widget, is kept for its life.
     static const bool installed = [] {
         QAccessible::installFactory(accessiblePortrait);
         return true;

@@ -13,6 +13,8 @@ class Portrait : public QLabel {
     Q_OBJECT
 public:
     Portrait(QWidget* parent, int index);
+    // Makes portraits buttons to assistive technology; once, before the first portrait is made.
+    static void installAccessibleInterface();
     int index() const { return index_; }
     bool highlighted() const { return frameShape() != QFrame::NoFrame; }
     // Chooses this opponent, as a click does (also the button's accessible press action).

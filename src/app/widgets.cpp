@@ -65,22 +65,46 @@ void placeOnScreen(QWidget* window) {
     window->move(place);
 }
 
+bool TextLabel::plainLine() const {
+    return textFormat() != Qt::RichText && !wordWrap() && frameWidth() == 0 && margin() == 0 && indent() <= 0 &&
+           contentsMargins().isNull() && pixmap().isNull() && !Qt::mightBeRichText(text());
+}
+
+TextLabel::LaidOut& TextLabel::laidOut() const {
+    if (laidOutFont_ != font() || laidOutAlignment_ != alignment() || laidOut_.size() > 16) {
+        laidOut_.clear();
+        laidOutFont_ = font();
+        laidOutAlignment_ = alignment();
+    }
+    auto it = laidOut_.find(text());
+    if (it == laidOut_.end()) {
+        LaidOut entry;
+        entry.text.setTextFormat(Qt::PlainText);
+        entry.text.setText(text());
+        entry.text.prepare(QTransform(), font());
+        const QFontMetricsF metrics(font());
+        entry.size = QSizeF(metrics.horizontalAdvance(text()), metrics.height());
+        it = laidOut_.insert(text(), entry);
+    }
+    return *it;
+}
+
+QSize TextLabel::sizeHint() const {
+    if (!plainLine()) return QLabel::sizeHint();
+    LaidOut& entry = laidOut();
+    if (!entry.hint.isValid()) entry.hint = QLabel::sizeHint();
+    return entry.hint;
+}
+
 void TextLabel::paintEvent(QPaintEvent* event) {
-    if (textFormat() == Qt::RichText || wordWrap() || frameWidth() != 0 || margin() != 0 || indent() > 0 ||
-        !pixmap().isNull() || Qt::mightBeRichText(text())) {
+    if (!plainLine()) {
         QLabel::paintEvent(event);
         return;
     }
-    if (laidOut_.text() != text() || laidOutFont_ != font()) {
-        laidOut_.setTextFormat(Qt::PlainText);
-        laidOut_.setText(text());
-        laidOut_.prepare(QTransform(), font());
-        laidOutFont_ = font();
-    }
+    const LaidOut& entry = laidOut();
     // Placed in the contents as QStyle::drawItemText places one line of text.
     const QRectF box = contentsRect();
-    const QFontMetricsF metrics(font());
-    const QSizeF size(metrics.horizontalAdvance(text()), metrics.height());
+    const QSizeF size = entry.size;
     const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
     QPointF at = box.topLeft();
     if (align & Qt::AlignRight) at.rx() += box.width() - size.width();
@@ -90,7 +114,7 @@ void TextLabel::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     p.setFont(font());
     p.setPen(QPen(palette().brush(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()), 0));
-    p.drawStaticText(at, laidOut_);
+    p.drawStaticText(at, entry.text);
 }
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int xTwips, int yTwips,

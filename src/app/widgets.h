@@ -1,6 +1,7 @@
 #pragma once
 // Small building blocks shared by the screens.
 #include <QAbstractButton>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QStaticText>
@@ -18,19 +19,31 @@ Qt::WindowFlags fixedWindowFlags(bool minimiseBox);
 void setUpScreen(QWidget* window, const QString& name, const QString& caption, const QColor& background,
                  int clientWidthTwips, int clientHeightTwips, bool minimiseBox = false);
 
-// A plain-text label that keeps its text laid out between paints and paints it as QLabel does:
-// labels on the pitch are repainted whenever a piece passes over them, up to 100 times a second.
+// A plain-text label that keeps its texts laid out and measured, and paints them as QLabel does:
+// labels on the pitch are repainted whenever a piece passes over them, and the bearing's label
+// takes one of a few texts at nearly every step.
 class TextLabel : public QLabel {
     Q_OBJECT
 public:
     using QLabel::QLabel;
+    QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QStaticText laidOut_;
-    QFont laidOutFont_;
+    struct LaidOut {
+        QStaticText text;
+        QSizeF size;  // the text's advance and line height: measuring shapes the text again
+        QSize hint;   // QLabel's size hint for the text, once asked for
+    };
+    // Whether the label paints one plain line of text with nothing around it.
+    bool plainLine() const;
+    LaidOut& laidOut() const;
+
+    mutable QHash<QString, LaidOut> laidOut_;  // the last few texts, in the font and alignment below
+    mutable QFont laidOutFont_;
+    mutable Qt::Alignment laidOutAlignment_;
 };
 
 // Places a top-level window on its screen: centred in the available area if the whole window,

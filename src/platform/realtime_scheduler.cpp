@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <algorithm>
+#include <cmath>
 
 namespace kestrova::platform {
 
@@ -27,7 +28,7 @@ void RealTimeScheduler::advanceToPresent() {
     if (isShutDown()) return;
     std::int64_t present = wall_.nowMs() - offset_;
     // A wake-up far behind its instant is a stall: time resumes where the process stood.
-    if (const auto wake = nextWake(kUnseenLagMs)) {
+    if (const auto wake = plannedWake()) {
         const std::int64_t shouldHaveWoken = std::max(*wake, nowMs());
         if (present - shouldHaveWoken > kStallBoundMs) {
             offset_ += present - shouldHaveWoken;
@@ -48,8 +49,23 @@ void RealTimeScheduler::timetableChanged() {
     if (!advancing()) arm();
 }
 
+void RealTimeScheduler::setFramePeriod(double ms) {
+    framePeriodUs_ = ms > 0 ? std::llround(ms * 1000) : 0;
+    if (!advancing()) arm();
+}
+
+std::optional<std::int64_t> RealTimeScheduler::plannedWake() const {
+    const auto wake = nextWake(kUnseenLagMs);
+    if (!wake || framePeriodUs_ <= 0) return wake;
+    // The frame holding the wake ends after (k + 1) periods; the process wakes for the last seen
+    // tick that falls due before then.
+    const std::int64_t frameEndUs = (*wake * 1000 / framePeriodUs_ + 1) * framePeriodUs_;
+    const auto last = lastSeenBefore((frameEndUs + 999) / 1000);
+    return last ? std::max(*wake, *last) : wake;
+}
+
 void RealTimeScheduler::arm() {
-    const auto wake = isShutDown() ? std::nullopt : nextWake(kUnseenLagMs);
+    const auto wake = isShutDown() ? std::nullopt : plannedWake();
     if (!wake) {
         timer_.stop();
         armedFor_.reset();

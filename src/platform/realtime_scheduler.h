@@ -9,6 +9,12 @@
 // Key, mouse-button, shortcut, close and activation events first bring the ticks up to their
 // instant, so a key press is seen by the first movement tick after it, as on the virtual clock.
 //
+// Frames: a screen shows one picture per refresh. With a frame period set, the seen ticks that
+// fall due within one period (periods counted in virtual time from 0) are shown together: the
+// process wakes once, for the last of them, and paints the state of that instant. A 60 Hz screen
+// thus gets at most 60 wake-ups a second for the 100 movement ticks; a screen that refreshes
+// every 10 ms or faster gets each of them. Which ticks run, and at which instants, stays as it was.
+//
 // Stalls: when the process wakes more than kStallBoundMs after the instant it should have woken
 // (suspend and resume, a loaded machine, a debugger), the lost time is not replayed: virtual
 // time resumes at that instant and the lost wall time is added to the stall.
@@ -56,6 +62,12 @@ public:
     // Wall time lost to stalls so far.
     std::int64_t stalledMs() const { return offset_ - origin_; }
 
+    // The refresh period of the fastest screen in ms; 0 wakes for every seen tick.
+    void setFramePeriod(double ms);
+    // The virtual instant the process next wakes for: the next wake of the tick sequence, or the
+    // last seen tick of the same frame. None if nothing runs.
+    std::optional<std::int64_t> plannedWake() const;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void timetableChanged() override;
@@ -70,6 +82,7 @@ private:
     std::int64_t offset_;  // virtual time = wall time - offset
     QTimer timer_;
     std::optional<std::int64_t> armedFor_;
+    std::int64_t framePeriodUs_ = 0;
 };
 
 }  // namespace kestrova::platform

@@ -139,6 +139,18 @@ std::optional<std::int64_t> Scheduler::nextWake(int unseenLagMs) const {
     return wake;
 }
 
+std::optional<std::int64_t> Scheduler::lastSeenBefore(std::int64_t end) const {
+    std::optional<std::int64_t> last;
+    for (const auto& [id, t] : timers_) {
+        if (!t.active || t.running || sleeps(t) || !t.seen) continue;
+        const std::int64_t first = t.due + t.lateByMs;
+        if (first >= end) continue;
+        const std::int64_t at = first + (end - 1 - first) / t.intervalMs * t.intervalMs;
+        if (!last || at > *last) last = at;
+    }
+    return last;
+}
+
 void Scheduler::fire(TimerId id) {
     auto it = timers_.find(id);
     if (it == timers_.end() || shutDown_) return;

@@ -97,6 +97,9 @@ public:
     // `unseenLagMs` after it falls due (so no catch-up grows without bound). None if no timer
     // but dormant ones runs.
     std::optional<std::int64_t> nextWake(int unseenLagMs) const;
+    // The last instant before `end` at which a seen tick is to be shown, if no timer changes
+    // meanwhile; none if no seen tick falls due before then.
+    std::optional<std::int64_t> lastSeenBefore(std::int64_t end) const;
 
 protected:
     // The timetable changed outside a tick (a timer started, stopped, re-timed, seen or woken).

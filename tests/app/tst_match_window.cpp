@@ -3,12 +3,17 @@
 #include <QAction>
 #include <QtTest>
 
+#include <random>
+
+#include "app/pieces.h"
+#include "app/twips.h"
 #include "app/widgets.h"
 #include "app_fixture.h"
 
 using namespace kestrova;
 using kestrova::test::App;
 using kestrova::test::key;
+using kestrova::app::px;
 
 namespace {
 
@@ -40,6 +45,7 @@ private slots:
     void oneWindowCountsTheSharedClockPastZero();
     void assistiveTechnologyReadsScoreAndTime();
     void labelsPaintAsQLabelDoes();
+    void pitchRepaintsPaintWhatAWholePaintDoes();
 };
 
 void TestMatchWindow::layout_data() {
@@ -533,6 +539,50 @@ void TestMatchWindow::labelsPaintAsQLabelDoes() {
         plain.move(label->width() + 10, 0);
         const QImage picture = ground.grab().toImage();
         QCOMPARE(picture.copy(ours.geometry()), picture.copy(plain.geometry()));
+    }
+}
+
+void TestMatchWindow::pitchRepaintsPaintWhatAWholePaintDoes() {
+    // Small repaints (pieces, labels, the ball crossing the lines and the centre circle) give the
+    // pixels of a whole paint, on both pitches.
+    App app;
+    for (MatchKind kind : {MatchKind::OnePlayer, MatchKind::TwoPlayer}) {
+        app::MatchWindow* w = kind == MatchKind::OnePlayer ? app.startOnePlayer(5) : app.startTwoPlayer();
+        auto* pitch = w->findChild<app::PitchWidget*>("pitch");
+        QVERIFY(pitch);
+        QImage whole(pitch->size(), QImage::Format_RGB32);
+        pitch->render(&whole, {}, {}, QWidget::DrawWindowBackground);
+        // The halfway line through the centre circle is the line outside it, and the circle's
+        // sides are where they belong.
+        const QRect across(px(5880) - 12, 0, 25, 1);
+        QCOMPARE(whole.copy(across.translated(0, px(3000 + 1151))), whole.copy(across.translated(0, 100)));
+        const int middle = px(3000 + 1151);
+        QVERIFY(whole.pixelColor(px(4800), middle).lightness() > 200);
+        QVERIFY(whole.pixelColor(px(4800 + 2172), middle).lightness() > 200);
+        QCOMPARE(whole.pixelColor(px(4800) + 4, middle), QColor(0, 128, 0));
+        QCOMPARE(whole.pixelColor(px(4800) - 4, middle), QColor(0, 128, 0));
+        std::mt19937 rng(kind == MatchKind::OnePlayer ? 1 : 2);
+        auto somewhere = [&](bool nearCentre) {
+            const QSize size(4 + int(rng() % 60), 4 + int(rng() % 60));
+            const QPoint at = nearCentre ? QPoint(300 + int(rng() % 200), 180 + int(rng() % 200))
+                                         : QPoint(int(rng() % unsigned(pitch->width())), int(rng() % unsigned(pitch->height())));
+            return QRect(at, size) & pitch->rect();
+        };
+        for (int i = 0; i < 300; ++i) {
+            // One or two bits (a piece and a label far apart), half of them around the centre circle.
+            QRegion bits = somewhere(i % 2);
+            if (i % 3 == 0) bits |= somewhere(false);
+            QImage part(pitch->size(), QImage::Format_RGB32);
+            part.fill(Qt::magenta);
+            pitch->render(&part, bits.boundingRect().topLeft(), bits, QWidget::DrawWindowBackground);
+            for (const QRect& area : bits) {
+                if (part.copy(area) != whole.copy(area)) {
+                    qWarning() << "repaint of" << bits;
+                    QCOMPARE(part.copy(area), whole.copy(area));
+                }
+            }
+        }
+        w->exitMatch();
     }
 }
 

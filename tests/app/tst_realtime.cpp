@@ -139,15 +139,23 @@ class TestRealTime : public QObject {
     Q_OBJECT
 
 private slots:
+    void realTimeDriverReachesTheVirtualClocksState_data();
     void realTimeDriverReachesTheVirtualClocksState();
     void sleepingWindowsChangeNothing();
 };
+
+void TestRealTime::realTimeDriverReachesTheVirtualClocksState_data() {
+    QTest::addColumn<double>("framePeriodMs");
+    QTest::newRow("a wake-up for every seen tick") << 0.0;
+    QTest::newRow("one wake-up per 60 Hz frame") << 1000.0 / 60;
+}
 
 // Wake-ups at irregular wall times (on time, early, late, bunched, and two long stalls) and the
 // session's inputs: after every wake-up and every input the whole program stands where the
 // virtual clock stands at that instant. A stall freezes virtual time: later inputs land that
 // much earlier in virtual time, and the virtual clock replays them at those instants.
 void TestRealTime::realTimeDriverReachesTheVirtualClocksState() {
+    QFETCH(double, framePeriodMs);
     struct Step {
         std::int64_t instant;
         int input;  // index into the session, or -1 for a wake-up
@@ -162,6 +170,7 @@ void TestRealTime::realTimeDriverReachesTheVirtualClocksState() {
     {
         wall.ms = 0;
         RealApp app;
+        app.clock.setFramePeriod(framePeriodMs);
         std::mt19937 rng(20261215);
         auto chance = [&](int percent) { return int(rng() % 100) < percent; };
         auto wakeAt = [&](std::int64_t at) {
@@ -184,7 +193,7 @@ void TestRealTime::realTimeDriverReachesTheVirtualClocksState() {
         std::size_t nextStall = 0;
         for (std::size_t i = 0; i < inputs.size(); ++i) {
             for (;;) {
-                const auto wake = app.clock.nextWake(platform::RealTimeScheduler::kUnseenLagMs);
+                const auto wake = app.clock.plannedWake();
                 const std::int64_t planned = wake ? *wake + app.clock.stalledMs() : inputs[i].at;
                 if (nextStall < stallsAt.size() && planned >= stallsAt[nextStall]) {
                     // The process sleeps through 3 s and then wakes: time resumes where it stood.

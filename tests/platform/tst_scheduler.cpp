@@ -79,6 +79,8 @@ private slots:
     void realTimeRunsTheVirtualSequence();
     void realTimeWakesOnlyForSeenTicks();
     void realTimeHeldPresentKeepsInputAtItsTick();
+    void realTimeShowsOneFramePerRefresh_data();
+    void realTimeShowsOneFramePerRefresh();
     void realTimeTicksThroughANestedEventLoopAndStops();
     void realTimeTimerRetimedWhileInsideItsOwnTickKeepsTicking();
 
@@ -551,6 +553,44 @@ void TestScheduler::realTimeHeldPresentKeepsInputAtItsTick() {
         QCOMPARE(inputAt, std::int64_t(hold ? 10 : 15));
         QCOMPARE(fastSeenByInput, hold ? 9 : 15);
     }
+}
+
+void TestScheduler::realTimeShowsOneFramePerRefresh_data() {
+    QTest::addColumn<double>("periodMs");
+    QTest::addColumn<Times>("wakes");
+    QTest::addColumn<Times>("moves");
+    const Times all = every(10, 10, 100);
+    QTest::newRow("no period: every seen tick") << 0.0 << all << all;
+    QTest::newRow("120 Hz: every seen tick") << 1000.0 / 120 << all << all;
+    QTest::newRow("60 Hz: the last seen tick of each frame") << 1000.0 / 60 << Times{10, 30, 50, 60, 80, 100} << all;
+    QTest::newRow("30 Hz") << 1000.0 / 30 << Times{30, 60, 90} << every(10, 10, 90);
+}
+
+// Movement (10 ms) and ball (40 ms) seen, a 1 ms timer unseen; the process always wakes as
+// planned. Each wake-up stands at its own instant and every tick ran at its own.
+void TestScheduler::realTimeShowsOneFramePerRefresh() {
+    QFETCH(double, periodMs);
+    QFETCH(Times, wakes);
+    QFETCH(Times, moves);
+    FakeWall wall;
+    RealTimeScheduler rt(&wall);
+    Recorder move, ball, fast;
+    const auto moveId = rt.add("move", 10, 1, move.at(rt));
+    const auto ballId = rt.add("ball", 40, 2, ball.at(rt));
+    const auto fastId = rt.add("fast", 1, 0, fast.at(rt));
+    for (auto id : {moveId, ballId, fastId}) rt.start(id);
+    rt.setSeen(fastId, false);
+    rt.setFramePeriod(periodMs);
+    Times woke;
+    while (rt.plannedWake() <= 100) {
+        wall.ms = *rt.plannedWake();
+        rt.wakeUp();
+        woke.push_back(rt.nowMs());
+    }
+    QCOMPARE(woke, wakes);
+    QCOMPARE(move.times, moves);
+    QCOMPARE(ball.times, every(40, 40, woke.back()));
+    QCOMPARE(fast.times, every(1, 1, woke.back()));
 }
 
 // ---------------------------------------------------------------------------------------------
