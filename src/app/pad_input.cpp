@@ -27,6 +27,15 @@ constexpr ControlField kControls[] = {
     {4, &PadState::a},  {5, &PadState::b},    {6, &PadState::back},  {7, &PadState::start},
 };
 
+// Which piece pad number `rank` drives, as the keys of its four directions (up, down, left,
+// right): every pad Blue in the one-player window; the first Red and the second Blue in the
+// two-player window; none for the others.
+const int* matchKeys(bool onePlayer, int rank) {
+    static constexpr int kArrows[4] = {keycode::kUp, keycode::kDown, keycode::kLeft, keycode::kRight};
+    static constexpr int kLetters[4] = {keycode::kW, keycode::kS, keycode::kA, keycode::kD};
+    return onePlayer || rank == 1 ? kArrows : rank == 0 ? kLetters : nullptr;
+}
+
 }  // namespace
 
 PadInput::PadInput(ScreenFlow& flow, const QString& devicesFolder)
@@ -43,7 +52,7 @@ PadInput::PadInput(ScreenFlow& flow, const QString& devicesFolder)
     // What is held as a window of ours becomes active, or as the last one goes, is taken as it
     // stands: it acts only once it is let go and pressed again.
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this] {
-        read();
+        read(true);
         updateTimer();
     });
     updateTimer();
@@ -88,7 +97,7 @@ void PadInput::updateTimer() {
     }
 }
 
-void PadInput::read() {
+void PadInput::read(bool freshStart) {
     controllers_.poll();
     const auto& pads = controllers_.pads();
     // A pad that was unplugged, or took another place in the order, lets go of what it held in
@@ -99,8 +108,12 @@ void PadInput::read() {
             if (MatchWindow* w = flow_.existingMatchWindow(kind)) w->releaseInput(input_source::pad(int(rank)));
         }
     }
-    known_.clear();
-    for (const auto& pad : pads) known_.push_back({pad.id, pad.state});
+    std::vector<Known> now;
+    for (std::size_t rank = 0; rank < pads.size(); ++rank) {
+        const bool same = !freshStart && rank < known_.size() && known_[rank].id == pads[rank].id;
+        now.push_back({pads[rank].id, pads[rank].state, same ? known_[rank].steering : PadState{}});
+    }
+    known_ = std::move(now);
 }
 
 void PadInput::tick() {
@@ -112,16 +125,23 @@ void PadInput::tick() {
         bool pressed;
     };
     std::vector<Change> changes;
+    std::vector<Change> repeats;
     for (std::size_t rank = 0; rank < known_.size() && rank < before.size(); ++rank) {
         if (known_[rank].id != before[rank].id) continue;
         for (const ControlField& c : kControls) {
             const bool now = known_[rank].state.*c.field;
-            if (now != before[rank].state.*c.field) changes.push_back({int(rank), c.control, now});
+            if (now != before[rank].state.*c.field) {
+                changes.push_back({int(rank), c.control, now});
+                if (c.control <= int(Control::Right)) known_[rank].steering.*c.field = now;
+            } else if (now && c.control <= int(Control::Right) && known_[rank].steering.*c.field) {
+                repeats.push_back({int(rank), c.control, true});
+            }
         }
     }
     if (QGuiApplication::focusWindow()) {
         // What the pads do happens at this tick's instant, as a key event does at its own.
         const platform::Scheduler::HoldPresent here(scheduler_);
+        for (const Change& c : repeats) repeat(c.rank, static_cast<Control>(c.control));
         for (const Change& c : changes) {
             if (flow_.ended()) return;
             act(c.rank, static_cast<Control>(c.control), c.pressed);
@@ -130,17 +150,21 @@ void PadInput::tick() {
     updateTimer();
 }
 
+void PadInput::repeat(int rank, Control direction) {
+    auto* match = qobject_cast<MatchWindow*>(QApplication::activeWindow());
+    if (!match || !match->isVisible()) return;
+    if (const int* keys = matchKeys(match->state().onePlayer(), rank)) {
+        // Only a flag that went up meanwhile (New Game) needs it: nothing else changes then.
+        match->inputKey(keys[int(direction)], true, input_source::pad(rank));
+    }
+}
+
 void PadInput::act(int rank, Control control, bool pressed) {
     QWidget* window = QApplication::activeWindow();
     if (!window) return;
     auto* match = qobject_cast<MatchWindow*>(window);
     if (match && match->isVisible()) {
-        // Which piece the pad drives: every pad Blue in the one-player window; the first Red and
-        // the second Blue in the two-player window.
-        static constexpr int kArrows[4] = {keycode::kUp, keycode::kDown, keycode::kLeft, keycode::kRight};
-        static constexpr int kLetters[4] = {keycode::kW, keycode::kS, keycode::kA, keycode::kD};
-        const bool onePlayer = match->state().onePlayer();
-        const int* keys = onePlayer || rank == 1 ? kArrows : rank == 0 ? kLetters : nullptr;
+        const int* keys = matchKeys(match->state().onePlayer(), rank);
         switch (control) {
             case Control::Up:
             case Control::Down:

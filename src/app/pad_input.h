@@ -51,10 +51,14 @@ private:
     struct Known {
         int id = 0;
         platform::PadState state;
+        // Directions pressed since the pad was last taken as it stands: while held they act again
+        // at every reading in a match, as a held key repeats.
+        platform::PadState steering;
     };
 
     // Reads SDL: pads that went or moved in the order let go of their flags; notes what is held.
-    void read();
+    // A fresh start takes every pad as it stands: nothing it holds steers until pressed again.
+    void read(bool freshStart = false);
     // The timer's tick: reads, then acts on what changed since the last reading.
     void tick();
     void updateTimer();
@@ -62,6 +66,8 @@ private:
     // What pad number `rank` (0 the first plugged in) pressing or letting go of `control` does in
     // the active window.
     void act(int rank, Control control, bool pressed);
+    // A direction still held by pad `rank` acts again in the active match window.
+    void repeat(int rank, Control direction);
     static void sendKey(Qt::Key key, bool pressed);
 
     ScreenFlow& flow_;

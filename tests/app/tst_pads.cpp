@@ -113,6 +113,7 @@ private slots:
     void resultClosedWithA();
     void readOnlyWhileAPadIsConnected();
     void heldAsAnotherWindowComesUp();
+    void heldStickSteersOnLikeAHeldKey();
 };
 
 void TestPads::initTestCase() {
@@ -480,6 +481,34 @@ void TestPads::heldAsAnotherWindowComesUp() {
     pad->button(SDL_CONTROLLER_BUTTON_A, true);
     p.step(10);
     QVERIFY(hasFocus(p.app.player2()));
+}
+
+void TestPads::heldStickSteersOnLikeAHeldKey() {
+    PadApp p;
+    auto pad = p.plugIn();
+    // Held as the match comes up: taken as it stands, it does not steer.
+    pad->stick(32767, 0);
+    p.step(20);
+    app::MatchWindow* w = p.app.startTwoPlayer();
+    p.step(50);
+    QCOMPARE(w->state().red.left, 360);
+    // Pushed again: it steers, and goes on steering after New Game has put every flag up, as a
+    // held key's repeats do.
+    pad->stick(0, 0);
+    p.step(10);
+    pad->stick(32767, 0);
+    p.step(50);
+    QVERIFY(w->state().red.left > 360);
+    w->newGame();
+    QCOMPARE(w->state().red.left, 360);
+    p.step(50);
+    // The next reading puts the flag down again, before the movement tick of its instant.
+    QCOMPARE(w->state().red.left, 360 + 5 * 240);
+    pad->stick(0, 0);
+    p.step(10);
+    const int left = w->state().red.left;
+    p.step(50);
+    QCOMPARE(w->state().red.left, left);
 }
 
 QTEST_MAIN(TestPads)
