@@ -8,7 +8,7 @@ import subprocess
 import sys
 import time
 
-from play_two_player import RED, Shot, check, find_window, hold, xdo
+from play_two_player import RED, Shot, check, end_from_start_up, find_window, hold, xdo
 
 
 def main(binary):
@@ -48,11 +48,7 @@ def main(binary):
               "the key in the A place (Q) moves Red back left")
         xdo("key", "Escape")
         time.sleep(0.5)
-        start = find_window("Kestrova Soccer")
-        xdo("windowfocus", start)
-        time.sleep(0.3)
-        xdo("key", "Escape")
-        check(game.wait(timeout=30) == 0, "the game ended through its own exit, with status 0")
+        end_from_start_up(game)
     finally:
         if game.poll() is None:
             game.terminate()

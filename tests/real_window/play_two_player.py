@@ -143,6 +143,15 @@ def step_to(window, colour, target, axis, less_key, more_key, name):
     raise AssertionError(f"{name}: could not reach {target}")
 
 
+def end_from_start_up(game):
+    """Leaves as a user does: Esc on the start-up screen ends the game, with status 0."""
+    start = find_window("Kestrova Soccer")
+    xdo("windowfocus", start)
+    time.sleep(0.3)
+    xdo("key", "Escape")
+    check(game.wait(timeout=30) == 0, "the game ended through its own exit, with status 0")
+
+
 def main(binary):
     # The game's error output comes through, so that a sanitizer's report shows with the test.
     game = subprocess.Popen([binary], stdout=subprocess.DEVNULL)
@@ -241,12 +250,7 @@ def main(binary):
         check(match not in visible_windows("Kestrova Soccer"), "closing the result hid the match window")
         check(len(visible_windows("Kestrova Soccer")) == 1, "the start-up screen is back")
 
-        # Leave as a user does: Esc on the start-up screen ends the game.
-        start = find_window("Kestrova Soccer")
-        xdo("windowfocus", start)
-        time.sleep(0.3)
-        xdo("key", "Escape")
-        check(game.wait(timeout=30) == 0, "the game ended through its own exit, with status 0")
+        end_from_start_up(game)
         print("screenshots in", SHOTS)
     finally:
         if game.poll() is None:
