@@ -9,6 +9,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 
@@ -62,7 +63,9 @@ int main(int argc, char* argv[]) {
     platform::QtMessageBox box;
     app::AppContext context{scheduler, random, box, {}};
     app::ScreenFlow flow(context, [] {});
-    app::PadInput pads(flow);
+    // The kernel's list of input devices as the program reads it: empty until the pad comes.
+    QTemporaryDir inputClasses;
+    app::PadInput pads(flow, QStringLiteral("/dev/input"), inputClasses.path());
     flow.start();
 
     auto measure = [&](const char* state) {
@@ -87,7 +90,12 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "no virtual game controller: %s\n", SDL_GetError());
         return 1;
     }
-    pads.lookForPads();  // what a change in /dev/input does
+    // The virtual pad is listed as an Xbox pad would be; a change in /dev/input does this.
+    QDir(inputClasses.path()).mkpath(QStringLiteral("input0/capabilities"));
+    QFile keys(inputClasses.filePath(QStringLiteral("input0/capabilities/key")));
+    if (!keys.open(QIODevice::WriteOnly) || keys.write("7cdb000000000000 0 0 0 0\n") < 0) return 1;
+    keys.close();
+    pads.lookForPads();
     measure("two-player match, pad connected");
     SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_DPAD_UP, 1);
     measure("two-player match, pad holds up");

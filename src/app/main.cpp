@@ -2,6 +2,11 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "app_context.h"
 #include "launch.h"
@@ -31,6 +36,18 @@ void pacePicturesByScreens(kestrova::platform::RealTimeScheduler& scheduler) {
     update();
 }
 
+// Building a screen frees much of what it took (pictures drawn once, layouts), but the C library
+// keeps freed memory for later. Once a new screen has settled, give it back to the system.
+void returnFreedMemoryAfterScreenChanges() {
+#if defined(__GLIBC__)
+    static QTimer settled;
+    settled.setSingleShot(true);
+    settled.setInterval(1000);
+    QObject::connect(&settled, &QTimer::timeout, [] { malloc_trim(0); });
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &settled, qOverload<>(&QTimer::start));
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -39,6 +56,9 @@ int main(int argc, char* argv[]) {
     // On X11, frames through shared memory cost the process three more wake-ups each; ours are a
     // few small pieces, cheaper sent whole.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+    // Qt's own event loop rather than GLib's: the same events for fewer system calls per wake-up.
+    // Nothing of ours needs GLib's loop.
+    if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
     const auto app = kestrova::app::openApplication(argc, argv);
     if (const auto status = kestrova::app::rejectArguments(QCoreApplication::arguments())) return *status;
     // Hidden match windows live on; the program ends only by its own End.
@@ -46,6 +66,7 @@ int main(int argc, char* argv[]) {
 
     kestrova::platform::RealTimeScheduler scheduler;
     pacePicturesByScreens(scheduler);
+    returnFreedMemoryAfterScreenChanges();
     kestrova::platform::ClockRandom random(scheduler, static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
     kestrova::platform::QtMessageBox messageBox;
     kestrova::app::AppContext context{scheduler, random, messageBox, {}};

@@ -38,12 +38,13 @@ const int* matchKeys(bool onePlayer, int rank) {
 
 }  // namespace
 
-PadInput::PadInput(ScreenFlow& flow, const QString& devicesFolder)
-    : flow_(flow), scheduler_(flow.context().scheduler), devicesFolder_(devicesFolder) {
+PadInput::PadInput(ScreenFlow& flow, const QString& devicesFolder, const QString& inputClassFolder)
+    : flow_(flow),
+      scheduler_(flow.context().scheduler),
+      devicesFolder_(devicesFolder),
+      inputClassFolder_(inputClassFolder) {
     timer_ = scheduler_.add("padInput", kReadMs, tick_order::kPads, [this] { tick(); });
-    if (!controllers_.available()) return;
-    // The pads already plugged in; what they hold now does nothing until pressed again.
-    read();
+    startIfPadLike();
     watch();
     connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, [this] {
         watch();
@@ -71,8 +72,17 @@ void PadInput::watch() {
     if (!watcher_.directories().contains(wanted) && QFileInfo(wanted).isDir()) watcher_.addPath(wanted);
 }
 
+bool PadInput::startIfPadLike() {
+    if (controllers_.started()) return true;
+    if (!platform::GameControllers::padLikeDeviceIn(inputClassFolder_)) return false;
+    controllers_.start();
+    // The pads already plugged in; what they hold now does nothing until pressed again.
+    read();
+    return true;
+}
+
 void PadInput::lookForPads() {
-    if (!controllers_.available()) return;
+    if (!startIfPadLike() || !controllers_.available()) return;
     scheduler_.catchUp();
     lookUntilMs_ = scheduler_.nowMs() + kLookForMs;
     updateTimer();

@@ -12,7 +12,8 @@
 // instant, like a key event: every 10 ms while a pad is connected and one of the program's
 // windows is active, and never otherwise. A pad plugged in is noticed through the devices
 // folder, which the system reports changes of (no polling); after a change SDL is read for a
-// short while, until the new device is readable.
+// short while, until the new device is readable. SDL itself is loaded only once the system lists
+// a device with a joystick's or gamepad's buttons (at the start, or when one is plugged in).
 //
 // A pad acts on the changes it is seen to make. Whatever it holds when a window of ours becomes
 // active, or when it moves up in the order because an earlier pad was unplugged, does nothing
@@ -37,10 +38,14 @@ public:
     static constexpr int kLookMs = 100;      // after a change in the devices folder ...
     static constexpr int kLookForMs = 2000;  // ... for this long
 
-    explicit PadInput(ScreenFlow& flow, const QString& devicesFolder = QStringLiteral("/dev/input"));
+    // `devicesFolder` is watched for devices coming and going; `inputClassFolder` tells what
+    // they are.
+    explicit PadInput(ScreenFlow& flow, const QString& devicesFolder = QStringLiteral("/dev/input"),
+                      const QString& inputClassFolder = QStringLiteral("/sys/class/input"));
     ~PadInput() override;
 
-    // Something changed among the input devices: read SDL for a while to take in a new pad.
+    // Something changed among the input devices: once a pad-like one is listed, SDL is started,
+    // then read for a while to take in a new pad.
     void lookForPads();
 
     platform::Scheduler::TimerId timer() const { return timer_; }
@@ -63,6 +68,8 @@ private:
     void tick();
     void updateTimer();
     void watch();
+    // Starts SDL if a pad-like device is listed; reads the pads it finds as they stand.
+    bool startIfPadLike();
     // What pad number `rank` (0 the first plugged in) pressing or letting go of `control` does in
     // the active window.
     void act(int rank, Control control, bool pressed);
@@ -75,6 +82,7 @@ private:
     platform::GameControllers controllers_;
     QFileSystemWatcher watcher_;
     QString devicesFolder_;
+    QString inputClassFolder_;
     platform::Scheduler::TimerId timer_ = 0;
     std::int64_t lookUntilMs_ = -1;
     std::vector<Known> known_;  // by place in the order, as the last reading left them

@@ -2,9 +2,14 @@
 
 #include <SDL.h>
 
+#include <QDir>
+#include <QFile>
+#include <QLibrary>
+#include <QStringList>
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <type_traits>
 
 namespace kestrova::platform {
 
@@ -36,53 +41,151 @@ constexpr Uint32 kUnread[] = {
     SDL_CONTROLLERTOUCHPADUP,  SDL_CONTROLLERSENSORUPDATE,
 };
 
-PadState read(SDL_GameController* c) {
-    PadState s = stickDirection(SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTX),
-                                SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTY));
-    auto pressed = [c](SDL_GameControllerButton b) { return SDL_GameControllerGetButton(c, b) != 0; };
-    s.up = s.up || pressed(SDL_CONTROLLER_BUTTON_DPAD_UP);
-    s.down = s.down || pressed(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
-    s.left = s.left || pressed(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
-    s.right = s.right || pressed(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
-    s.a = pressed(SDL_CONTROLLER_BUTTON_A);
-    s.b = pressed(SDL_CONTROLLER_BUTTON_B);
-    s.back = pressed(SDL_CONTROLLER_BUTTON_BACK);
-    s.start = pressed(SDL_CONTROLLER_BUTTON_START);
-    return s;
+// Input event codes of the kernel's joystick and gamepad buttons (linux/input-event-codes.h):
+// BTN_MISC (BTN_0 ...) is what a generic HID stick or pad that names neither gets.
+constexpr int kBtnMisc = 0x100, kBtnMiscEnd = 0x10f;
+constexpr int kBtnJoystick = 0x120, kBtnGamepadEnd = 0x13f;  // BTN_JOYSTICK ... BTN_GAMEPAD ...
+constexpr int kBtnTriggerHappy = 0x2c0, kBtnTriggerHappyEnd = 0x2ff;
+constexpr int kAbsX = 0, kAbsY = 1;
+
+// A capability bit mask as sysfs prints it: words of the kernel's unsigned long, in hexadecimal,
+// the most significant first, leading zero words left out.
+std::vector<unsigned long long> bitWords(const QString& text) {
+    std::vector<unsigned long long> words;
+    const QStringList parts = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (auto it = parts.rbegin(); it != parts.rend(); ++it) words.push_back(it->trimmed().toULongLong(nullptr, 16));
+    return words;
+}
+
+bool anyBit(const std::vector<unsigned long long>& words, int first, int last) {
+    constexpr int kBits = int(sizeof(unsigned long)) * 8;
+    for (int bit = first; bit <= last; ++bit) {
+        const auto word = std::size_t(bit / kBits);
+        if (word < words.size() && (words[word] >> (bit % kBits) & 1)) return true;
+    }
+    return false;
+}
+
+QString readSmall(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.read(4096)) : QString();
 }
 
 }  // namespace
 
-GameControllers::GameControllers() {
+// SDL's functions, looked up once the library is loaded; the declarations from SDL's headers
+// give their types.
+struct GameControllers::Sdl {
+    decltype(&SDL_SetHint) setHint = nullptr;
+    decltype(&SDL_InitSubSystem) initSubSystem = nullptr;
+    decltype(&SDL_QuitSubSystem) quitSubSystem = nullptr;
+    decltype(&SDL_WasInit) wasInit = nullptr;
+    decltype(&SDL_Quit) quit = nullptr;
+    decltype(&SDL_EventState) eventState = nullptr;
+    decltype(&SDL_PollEvent) pollEvent = nullptr;
+    decltype(&SDL_JoystickGetDeviceInstanceID) deviceInstanceId = nullptr;
+    decltype(&SDL_GameControllerOpen) open = nullptr;
+    decltype(&SDL_GameControllerClose) close = nullptr;
+    decltype(&SDL_GameControllerUpdate) update = nullptr;
+    decltype(&SDL_GameControllerGetAxis) axis = nullptr;
+    decltype(&SDL_GameControllerGetButton) button = nullptr;
+
+    // Loads the library (the one the program is built against, by its versioned name); null if
+    // it or one of the functions is missing. The library stays loaded until the program ends.
+    static std::unique_ptr<Sdl> load() {
+        QLibrary library(QStringLiteral("SDL2-2.0"), 0);
+        if (!library.load()) return nullptr;
+        auto sdl = std::make_unique<Sdl>();
+        bool complete = true;
+        auto resolve = [&](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(library.resolve(name));
+            complete = complete && function;
+        };
+        resolve(sdl->setHint, "SDL_SetHint");
+        resolve(sdl->initSubSystem, "SDL_InitSubSystem");
+        resolve(sdl->quitSubSystem, "SDL_QuitSubSystem");
+        resolve(sdl->wasInit, "SDL_WasInit");
+        resolve(sdl->quit, "SDL_Quit");
+        resolve(sdl->eventState, "SDL_EventState");
+        resolve(sdl->pollEvent, "SDL_PollEvent");
+        resolve(sdl->deviceInstanceId, "SDL_JoystickGetDeviceInstanceID");
+        resolve(sdl->open, "SDL_GameControllerOpen");
+        resolve(sdl->close, "SDL_GameControllerClose");
+        resolve(sdl->update, "SDL_GameControllerUpdate");
+        resolve(sdl->axis, "SDL_GameControllerGetAxis");
+        resolve(sdl->button, "SDL_GameControllerGetButton");
+        return complete ? std::move(sdl) : nullptr;
+    }
+
+    PadState read(SDL_GameController* c) const {
+        PadState s = stickDirection(axis(c, SDL_CONTROLLER_AXIS_LEFTX), axis(c, SDL_CONTROLLER_AXIS_LEFTY));
+        auto pressed = [&](SDL_GameControllerButton b) { return button(c, b) != 0; };
+        s.up = s.up || pressed(SDL_CONTROLLER_BUTTON_DPAD_UP);
+        s.down = s.down || pressed(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+        s.left = s.left || pressed(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+        s.right = s.right || pressed(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+        s.a = pressed(SDL_CONTROLLER_BUTTON_A);
+        s.b = pressed(SDL_CONTROLLER_BUTTON_B);
+        s.back = pressed(SDL_CONTROLLER_BUTTON_BACK);
+        s.start = pressed(SDL_CONTROLLER_BUTTON_START);
+        return s;
+    }
+};
+
+GameControllers::GameControllers() = default;
+
+void GameControllers::start() {
+    if (started_) return;
+    started_ = true;
+    auto sdl = Sdl::load();
+    if (!sdl) return;
     // The program has its own handlers for SIGINT and SIGTERM (Qt's defaults), and pads must be
     // read whichever window SDL believes has the focus: it has none of its own.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-    available_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
-    if (!available_) return;
-    for (Uint32 type : kUnread) SDL_EventState(type, SDL_IGNORE);
+    sdl->setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    sdl->setHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    if (sdl->initSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return;
+    for (Uint32 type : kUnread) sdl->eventState(type, SDL_IGNORE);
+    sdl_ = std::move(sdl);
 }
 
 GameControllers::~GameControllers() {
-    for (SDL_GameController* c : handles_) SDL_GameControllerClose(c);
-    if (!available_) return;
-    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
-    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+    if (!sdl_) return;
+    for (SDL_GameController* c : handles_) sdl_->close(c);
+    sdl_->quitSubSystem(SDL_INIT_GAMECONTROLLER);
+    if (sdl_->wasInit(SDL_INIT_EVERYTHING) == 0) sdl_->quit();
+}
+
+bool GameControllers::padLike(const QString& keyBits, const QString& absBits) {
+    const auto keys = bitWords(keyBits);
+    if (anyBit(keys, kBtnJoystick, kBtnGamepadEnd) || anyBit(keys, kBtnTriggerHappy, kBtnTriggerHappyEnd)) return true;
+    // Numbered buttons alone are no pad (some remote controls have them); with a stick they are.
+    const auto abs = bitWords(absBits);
+    return anyBit(keys, kBtnMisc, kBtnMiscEnd) && anyBit(abs, kAbsX, kAbsX) && anyBit(abs, kAbsY, kAbsY);
+}
+
+bool GameControllers::padLikeDeviceIn(const QString& inputClassFolder) {
+    const QDir folder(inputClassFolder);
+    for (const QString& device : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString capabilities = folder.filePath(device) + QStringLiteral("/capabilities/");
+        if (padLike(readSmall(capabilities + QStringLiteral("key")), readSmall(capabilities + QStringLiteral("abs"))))
+            return true;
+    }
+    return false;
 }
 
 void GameControllers::open(int deviceIndex) {
-    const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+    const SDL_JoystickID id = sdl_->deviceInstanceId(deviceIndex);
     if (id < 0 || std::any_of(pads_.begin(), pads_.end(), [id](const Pad& p) { return p.id == id; })) return;
-    SDL_GameController* c = SDL_GameControllerOpen(deviceIndex);
+    SDL_GameController* c = sdl_->open(deviceIndex);
     if (!c) return;
-    pads_.push_back({id, read(c)});
+    pads_.push_back({id, sdl_->read(c)});
     handles_.push_back(c);
 }
 
 void GameControllers::close(int id) {
     for (std::size_t i = 0; i < pads_.size(); ++i) {
         if (pads_[i].id != id) continue;
-        SDL_GameControllerClose(handles_[i]);
+        sdl_->close(handles_[i]);
         pads_.erase(pads_.begin() + static_cast<std::ptrdiff_t>(i));
         handles_.erase(handles_.begin() + static_cast<std::ptrdiff_t>(i));
         return;
@@ -90,16 +193,16 @@ void GameControllers::close(int id) {
 }
 
 void GameControllers::poll() {
-    if (!available_) return;
+    if (!sdl_) return;
     // With the events of sticks and buttons turned off SDL no longer reads the devices when its
     // events are pumped: this reads them, and notices devices that came or went.
-    SDL_GameControllerUpdate();
+    sdl_->update();
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
+    while (sdl_->pollEvent(&event)) {
         if (event.type == SDL_CONTROLLERDEVICEADDED) open(event.cdevice.which);
         if (event.type == SDL_CONTROLLERDEVICEREMOVED) close(event.cdevice.which);
     }
-    for (std::size_t i = 0; i < pads_.size(); ++i) pads_[i].state = read(handles_[i]);
+    for (std::size_t i = 0; i < pads_.size(); ++i) pads_[i].state = sdl_->read(handles_[i]);
 }
 
 }  // namespace kestrova::platform

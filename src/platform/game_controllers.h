@@ -2,6 +2,12 @@
 // Game controllers, read through SDL's game-controller subsystem and its database of pads, so
 // that every common pad has the same buttons. Nothing is read until poll() is called: no thread
 // and no timer of SDL's own, so a program that does not poll costs nothing.
+//
+// SDL (with the sound and video libraries it links) is loaded only once start() is called, which
+// the program does once the system lists an input device with the buttons of a joystick or
+// gamepad: a player without one does not carry it in memory.
+#include <QString>
+#include <memory>
 #include <vector>
 
 struct _SDL_GameController;
@@ -38,15 +44,26 @@ public:
         PadState state;
     };
 
-    // Starts SDL's game-controller subsystem and nothing else: no video, no signal handlers, and
-    // pads are read while another program's window has the focus too (ours decides when to
-    // listen). If SDL cannot start, there are no pads.
+    // Nothing is loaded yet: no pads until start().
     GameControllers();
     ~GameControllers();
     GameControllers(const GameControllers&) = delete;
     GameControllers& operator=(const GameControllers&) = delete;
 
-    bool available() const { return available_; }
+    // Loads SDL and starts its game-controller subsystem and nothing else: no video, no signal
+    // handlers, and pads are read while another program's window has the focus too (ours decides
+    // when to listen). Only the first call does anything. If SDL cannot be loaded or started,
+    // there are no pads.
+    void start();
+    bool started() const { return started_; }
+    bool available() const { return sdl_ != nullptr; }
+
+    // Whether an input device the kernel lists in `inputClassFolder` (one folder per device, each
+    // with its capabilities/key bit mask) has the buttons of a joystick or gamepad.
+    static bool padLikeDeviceIn(const QString& inputClassFolder = QStringLiteral("/sys/class/input"));
+    // Whether a device with these capability masks (the kernel's hexadecimal words, most
+    // significant first) has them.
+    static bool padLike(const QString& keyBits, const QString& absBits);
 
     // Takes in what SDL has noticed since the last poll: pads plugged in are added at the end,
     // pads unplugged are dropped; then reads every pad.
@@ -59,7 +76,9 @@ private:
     void open(int deviceIndex);
     void close(int id);
 
-    bool available_ = false;
+    struct Sdl;
+    bool started_ = false;
+    std::unique_ptr<Sdl> sdl_;  // SDL's functions, once loaded and started
     std::vector<Pad> pads_;
     std::vector<_SDL_GameController*> handles_;  // beside pads_
 };

@@ -2,7 +2,10 @@
 // the program's own pad timer on the virtual clock.
 #include <SDL.h>
 
+#include <QDir>
+#include <QFile>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
@@ -55,11 +58,44 @@ private:
     SDL_Joystick* joystick_ = nullptr;
 };
 
-// The program with its pad reader, as main() sets it up.
+// Capability masks of real devices, as the kernel lists them (keys, then axes).
+constexpr const char* kXboxPadKeys = "7cdb000000000000 0 0 0 0";
+constexpr const char* kXboxPadAbs = "3003f";
+constexpr const char* kKeyboardKeys = "402000000 3803078f800d001 feffffdfffefffff fffffffffffffffe";
+
+// The kernel's list of input devices, as the program reads it.
+class InputClasses {
+public:
+    // `keyBits` and `absBits`: a device's capability masks, or none for an empty list.
+    explicit InputClasses(const char* keyBits = nullptr, const char* absBits = "0") {
+        if (keyBits) add(keyBits, absBits);
+    }
+    void add(const char* keyBits, const char* absBits = "0") {
+        const QString capabilities = dir_.filePath(QStringLiteral("input%1/capabilities").arg(devices_++));
+        QDir().mkpath(capabilities);
+        write(capabilities + "/key", keyBits);
+        write(capabilities + "/abs", absBits);
+    }
+    QString path() const { return dir_.path(); }
+
+private:
+    static void write(const QString& path, const char* text) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(text);
+        f.write("\n");
+    }
+    QTemporaryDir dir_;
+    int devices_ = 0;
+};
+
+// The program with its pad reader, as main() sets it up, on a system that lists a pad-like device.
 struct PadApp {
-    explicit PadApp(platform::MessageBox* box = nullptr) : app(box) {}
+    explicit PadApp(platform::MessageBox* box = nullptr, const char* keyBits = kXboxPadKeys)
+        : app(box), inputs(keyBits, kXboxPadAbs), pads(app.flow, QStringLiteral("/dev/input"), inputs.path()) {}
     App app;
-    app::PadInput pads{app.flow};
+    InputClasses inputs;
+    app::PadInput pads;
 
     // A pad plugged in: the devices folder changes, and the next readings take it in.
     std::unique_ptr<VirtualPad> plugIn() {
@@ -112,6 +148,9 @@ private slots:
     void screensToAMatchAndBack();
     void resultClosedWithA();
     void readOnlyWhileAPadIsConnected();
+    void padLikeDevices_data();
+    void padLikeDevices();
+    void sdlStartedOnlyForAPadLikeDevice();
     void heldAsAnotherWindowComesUp();
     void heldStickSteersOnLikeAHeldKey();
 };
@@ -463,6 +502,50 @@ void TestPads::readOnlyWhileAPadIsConnected() {
     p.step(app::PadInput::kLookForMs);
     QVERIFY(!p.reading());
     QVERIFY(w->isVisible());
+}
+
+void TestPads::padLikeDevices_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("abs");
+    QTest::addColumn<bool>("padLike");
+    QTest::newRow("Xbox pad") << kXboxPadKeys << kXboxPadAbs << true;
+    QTest::newRow("flight stick, BTN_TRIGGER ...") << "fff00000000 0 0 0 0" << "30027" << true;
+    QTest::newRow("pad with BTN_TRIGGER_HAPPY only") << "ffff 0 0 0 0 0 0 0 0 0 0 0" << "3" << true;
+    QTest::newRow("generic HID stick, BTN_0 ...") << "3ff 0 0 0 0" << "3" << true;
+    QTest::newRow("remote control, BTN_0 without axes") << "3ff 0 0 0 0" << "0" << false;
+    QTest::newRow("keyboard") << kKeyboardKeys << "0" << false;
+    QTest::newRow("mouse") << "1f0000 0 0 0 0" << "0" << false;
+    QTest::newRow("touchpad") << "6420 10000 0 0 0 0" << "260800000000003" << false;
+    QTest::newRow("power button") << "10000000000000 0" << "0" << false;
+    QTest::newRow("nothing readable") << "" << "" << false;
+}
+
+void TestPads::padLikeDevices() {
+    QFETCH(QString, keys);
+    QFETCH(QString, abs);
+    QFETCH(bool, padLike);
+    QCOMPARE(platform::GameControllers::padLike(keys, abs), padLike);
+}
+
+void TestPads::sdlStartedOnlyForAPadLikeDevice() {
+    // A keyboard only: SDL is not even loaded, and devices coming and going change nothing.
+    PadApp p(nullptr, kKeyboardKeys);
+    QVERIFY(!p.pads.controllers().started());
+    p.pads.lookForPads();
+    QVERIFY(!p.pads.controllers().started());
+    QVERIFY(!p.reading());
+
+    // A pad plugged in: it is listed, SDL starts and the pad drives the match.
+    app::MatchWindow* w = p.app.startTwoPlayer();
+    openField(w);
+    p.inputs.add(kXboxPadKeys, kXboxPadAbs);
+    auto pad = p.plugIn();
+    QVERIFY(p.pads.controllers().available());
+    QCOMPARE(p.pads.controllers().pads().size(), std::size_t{1});
+    const Piece before = w->state().red;
+    pad->button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+    p.step(100);
+    QCOMPARE(way(before, w->state().red), QPoint(1, 0));
 }
 
 void TestPads::heldAsAnotherWindowComesUp() {
