@@ -1,6 +1,7 @@
 #include "match_window.h"
 
 #include <QAction>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -407,6 +408,10 @@ void MatchWindow::hideEvent(QHideEvent* event) {
     releaseHumanKeys();
     QMainWindow::hideEvent(event);
     updateSeen();
+    // A hidden match window lives on, but its picture need not: the backing store (nearly 2 MB)
+    // shrinks to a pixel, and the next showing paints the whole window into a new one.
+    // (Minimised, the window stays visible and keeps it.)
+    if (QBackingStore* store = backingStore(); store && !isVisible()) store->resize(QSize(1, 1));
 }
 
 void MatchWindow::closeEvent(QCloseEvent* event) {

@@ -1,6 +1,7 @@
 // A match window driven through its keys, menu and timers, offscreen on the virtual clock.
 #include <QAccessible>
 #include <QAction>
+#include <QBackingStore>
 #include <QtTest>
 
 #include <random>
@@ -34,6 +35,7 @@ private slots:
     void pauseNewGameExitTable();
     void menuAcceleratorsAndEsc();
     void hiddenWindowKeepsItsTimers();
+    void hiddenWindowGivesBackItsPicture();
     void clockAndResult();
     void clockPauseBeforeAndAfterFirstTick();
     void newGameMidMatchRestartsTheClock();
@@ -253,6 +255,24 @@ void TestMatchWindow::hiddenWindowKeepsItsTimers() {
     QCOMPARE(s.ball.left, 5640);
     QCOMPARE(s.ball.top, 3960);
     QCOMPARE(int(app.context.declarations.TimeRemaining), 90);
+}
+
+void TestMatchWindow::hiddenWindowGivesBackItsPicture() {
+    // Hidden, a match window keeps its state but not its picture; shown again, it paints whole.
+    App app;
+    app::MatchWindow* w = app.startTwoPlayer();
+    QCOMPARE(w->backingStore()->size(), w->size());
+    QTest::keyClick(w, Qt::Key_Escape);
+    App::settle();
+    QVERIFY(!w->isVisible());
+    QCOMPARE(w->backingStore()->size(), QSize(1, 1));
+    QCOMPARE(app.startTwoPlayer(), w);
+    QCOMPARE(w->backingStore()->size(), w->size());
+    // A raster window paints into an image: all of the window, as the window itself paints.
+    QPaintDevice* device = w->backingStore()->paintDevice();
+    QCOMPARE(device->devType(), int(QInternal::Image));
+    const QImage painted = static_cast<QImage*>(device)->copy();
+    QCOMPARE(painted, w->grab().toImage().convertToFormat(painted.format()));
 }
 
 void TestMatchWindow::clockAndResult() {
