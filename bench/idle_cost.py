@@ -20,9 +20,8 @@ CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
 
 
 def click(window, x, y):
-    """A left click at pixel (x, y) of a window's client area."""
-    values = dict(line.split("=") for line in xdo("getwindowgeometry", "--shell", window).split())
-    xdo("mousemove", int(values["X"]) + x, int(values["Y"]) + y, "click", "1")
+    """A left click at pixel (x, y) of a window's client area (framed by a window manager or not)."""
+    xdo("mousemove", "--window", window, x, y, "click", "1")
 
 
 def cpu_ticks(pid):
@@ -122,17 +121,27 @@ def tour(binary, seconds):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--seconds", type=float, default=8.0)
+    parser.add_argument("--window-manager", help="a window manager to run first, as on a desktop")
     parser.add_argument("builds", nargs="+", help="LABEL=BINARY")
     args = parser.parse_args()
     builds = [b.split("=", 1) for b in args.builds]
 
+    manager = None
+    if args.window_manager:
+        manager = subprocess.Popen([args.window_manager], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        time.sleep(1)
     results = {}
-    for label, binary in builds:
-        print(f"measuring {label}: {binary}", file=sys.stderr)
-        results[label] = []
-        for row in tour(binary, args.seconds):
-            print(f"  {row[0]}: {row[1]:.2f} % CPU, {row[2]:.1f} wake-ups/s, {row[3]:.1f} MB", file=sys.stderr)
-            results[label].append(row)
+    try:
+        for label, binary in builds:
+            print(f"measuring {label}: {binary}", file=sys.stderr)
+            results[label] = []
+            for row in tour(binary, args.seconds):
+                print(f"  {row[0]}: {row[1]:.2f} % CPU, {row[2]:.1f} wake-ups/s, {row[3]:.1f} MB", file=sys.stderr)
+                results[label].append(row)
+    finally:
+        if manager:
+            manager.terminate()
+            manager.wait(timeout=5)
 
     labels = [label for label, _ in builds]
     states = [row[0] for row in results[labels[0]]]

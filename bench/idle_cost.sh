@@ -3,7 +3,8 @@
 # game (Release) at a base commit, by default where this branch left main, in a temporary git
 # worktree, and from this tree, then measures both in one run under Xvfb with idle_cost.py.
 #
-#   bench/idle_cost.sh [BASE_COMMIT]      SECONDS_PER_STATE=8, BENCH_DIR=build-bench
+#   bench/idle_cost.sh [BASE_COMMIT]      SECONDS_PER_STATE=8, BENCH_DIR=build-bench,
+#                                         WINDOW_MANAGER=openbox to measure under one
 set -euo pipefail
 repo="$(cd "$(dirname "$0")/.." && pwd)"
 base="${1:-$(git -C "$repo" merge-base HEAD main)}"
@@ -25,5 +26,6 @@ build "$repo" "$work/current"
 
 echo "load before: $(uptime)"
 xvfb-run -a -s "-screen 0 1280x1024x24" python3 "$repo/bench/idle_cost.py" --seconds "${SECONDS_PER_STATE:-8}" \
+  ${WINDOW_MANAGER:+--window-manager "$WINDOW_MANAGER"} \
   before="$work/base/kestrova-soccer" after="$work/current/kestrova-soccer"
 echo "load after: $(uptime)"

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
+#include <utility>
 
 #include "fonts.h"
 #include "key_codes.h"
@@ -261,22 +262,30 @@ bool MatchWindow::nextMoveCanShow() const {
 void MatchWindow::render() {
     updateSeen();
     if (painted_ == state_) return;
-    painted_ = state_;
-    placePiece(red_, state_.red);
-    placePiece(blue_, state_.blue);
-    placePiece(ball_, state_.ball);
-    setLabelText(redGoals_, QString::number(state_.redGoals));
-    setLabelText(blueGoals_, QString::number(state_.blueGoals), blueGoalsRight_);
-    setLabelText(lblTime_, QString::fromStdString(timeText(state_.timeShown)), lblTimeRight_);
-    lblPause_->setText(state_.paused ? QStringLiteral("True") : QStringLiteral("False"));
-    const KeyFlags* pieces[2] = {&state_.blueKeys, &state_.redKeys};
-    for (int p = 0; p < 2; ++p) {
-        const KeyFlags& k = *pieces[p];
-        const bool flags[4] = {k.up, k.down, k.left, k.right};
-        for (int i = 0; i < 4; ++i) flagLabels_[static_cast<std::size_t>(p * 4 + i)]->setText(flagText(flags[i]));
+    const std::optional<MatchState> before = std::exchange(painted_, state_);
+    // Only what changed since the last paint reaches the widgets: most paints move a piece or
+    // two and nothing else.
+    auto changed = [&](auto MatchState::*field) { return !before || (*before).*field != state_.*field; };
+    if (changed(&MatchState::red)) placePiece(red_, state_.red);
+    if (changed(&MatchState::blue)) placePiece(blue_, state_.blue);
+    if (changed(&MatchState::ball)) placePiece(ball_, state_.ball);
+    if (changed(&MatchState::redGoals)) setLabelText(redGoals_, QString::number(state_.redGoals));
+    if (changed(&MatchState::blueGoals)) setLabelText(blueGoals_, QString::number(state_.blueGoals), blueGoalsRight_);
+    if (changed(&MatchState::timeShown))
+        setLabelText(lblTime_, QString::fromStdString(timeText(state_.timeShown)), lblTimeRight_);
+    if (changed(&MatchState::paused)) lblPause_->setText(state_.paused ? QStringLiteral("True") : QStringLiteral("False"));
+    if (changed(&MatchState::blueKeys) || changed(&MatchState::redKeys)) {
+        const KeyFlags* pieces[2] = {&state_.blueKeys, &state_.redKeys};
+        for (int p = 0; p < 2; ++p) {
+            const KeyFlags& k = *pieces[p];
+            const bool flags[4] = {k.up, k.down, k.left, k.right};
+            for (int i = 0; i < 4; ++i) flagLabels_[static_cast<std::size_t>(p * 4 + i)]->setText(flagText(flags[i]));
+        }
     }
-    mnuPause_->setText(state_.pauseMenuReadsPause ? QStringLiteral("&Pause") : QStringLiteral("&Continue"));
-    if (lblDirection_) setLabelText(lblDirection_, QString::number(state_.direction), lblDirectionRight_);
+    if (changed(&MatchState::pauseMenuReadsPause))
+        mnuPause_->setText(state_.pauseMenuReadsPause ? QStringLiteral("&Pause") : QStringLiteral("&Continue"));
+    if (lblDirection_ && changed(&MatchState::direction))
+        setLabelText(lblDirection_, QString::number(state_.direction), lblDirectionRight_);
 }
 
 void MatchWindow::restartCountdown() {

@@ -55,13 +55,12 @@ void RealTimeScheduler::setFramePeriod(double ms) {
 }
 
 std::optional<std::int64_t> RealTimeScheduler::plannedWake() const {
-    const auto wake = nextWake(kUnseenLagMs);
-    if (!wake || framePeriodUs_ <= 0) return wake;
-    // The frame holding the wake ends after (k + 1) periods; the process wakes for the last seen
-    // tick that falls due before then.
-    const std::int64_t frameEndUs = (*wake * 1000 / framePeriodUs_ + 1) * framePeriodUs_;
-    const auto last = lastSeenBefore((frameEndUs + 999) / 1000);
-    return last ? std::max(*wake, *last) : wake;
+    const auto shown = lastShownAt();
+    if (framePeriodUs_ <= 0 || !shown) return nextWake(kUnseenLagMs);
+    // One picture per refresh: the seen ticks due within a period of the last picture run
+    // unseen, and the process wakes for the first one due a whole period after it.
+    const std::int64_t nextPicture = (*shown * 1000 + framePeriodUs_ + 999) / 1000;
+    return nextWake(kUnseenLagMs, nextPicture);
 }
 
 void RealTimeScheduler::arm() {

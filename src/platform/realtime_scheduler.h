@@ -9,11 +9,13 @@
 // Key, mouse-button, shortcut, close and activation events first bring the ticks up to their
 // instant, so a key press is seen by the first movement tick after it, as on the virtual clock.
 //
-// Frames: a screen shows one picture per refresh. With a frame period set, the seen ticks that
-// fall due within one period (periods counted in virtual time from 0) are shown together: the
-// process wakes once, for the last of them, and paints the state of that instant. A 60 Hz screen
-// thus gets at most 60 wake-ups a second for the 100 movement ticks; a screen that refreshes
-// every 10 ms or faster gets each of them. Which ticks run, and at which instants, stays as it was.
+// Frames: a screen shows one picture per refresh. With a frame period set, the process wakes
+// for a seen tick no sooner than one period after the last advance that ran one (the last
+// picture made): the seen ticks due before then run in their turn, unseen, and it wakes for the
+// first seen tick due from then on and paints the state of that instant. So no picture is made
+// that the screen has no refresh to show. On a 60 Hz screen the 100 movement ticks a second
+// become 50 pictures, each two ticks on from the last; a screen that refreshes every 10 ms or
+// faster gets each of them. Which ticks run, and at which instants, stays as it was.
 //
 // Stalls: when the process wakes more than kStallBoundMs after the instant it should have woken
 // (suspend and resume, a loaded machine, a debugger), the lost time is not replayed: virtual
@@ -64,8 +66,8 @@ public:
 
     // The refresh period of the fastest screen in ms; 0 wakes for every seen tick.
     void setFramePeriod(double ms);
-    // The virtual instant the process next wakes for: the next wake of the tick sequence, or the
-    // last seen tick of the same frame. None if nothing runs.
+    // The virtual instant the process next wakes for: the next wake of the tick sequence, a seen
+    // tick put off to a period after the last picture. None if nothing runs.
     std::optional<std::int64_t> plannedWake() const;
 
 protected:

@@ -94,6 +94,7 @@ void Scheduler::shutdown() {
 
 void Scheduler::advanceTo(std::int64_t instant) {
     ++depth_;
+    const std::int64_t seenBefore = seenTicksRun_;
     while (!shutDown_) {
         TimerId next = 0;
         Timer* best = nullptr;
@@ -115,6 +116,7 @@ void Scheduler::advanceTo(std::int64_t instant) {
         fire(next);
     }
     now_ = std::max(now_, instant);
+    if (seenTicksRun_ != seenBefore) lastShownAt_ = now_;
     --depth_;
     std::vector<std::function<void()>> hooks;
     for (const auto& [id, hook] : hooks_) hooks.push_back(hook);
@@ -129,26 +131,16 @@ Scheduler::HookId Scheduler::addAdvanceHook(std::function<void()> hook) {
 
 void Scheduler::removeAdvanceHook(HookId id) { hooks_.erase(id); }
 
-std::optional<std::int64_t> Scheduler::nextWake(int unseenLagMs) const {
+std::optional<std::int64_t> Scheduler::nextWake(int unseenLagMs, std::int64_t seenFrom) const {
     std::optional<std::int64_t> wake;
     for (const auto& [id, t] : timers_) {
         if (!t.active || t.running || sleeps(t)) continue;
-        const std::int64_t at = t.due + (t.seen ? t.lateByMs : unseenLagMs);
+        std::int64_t at = t.due + (t.seen ? t.lateByMs : unseenLagMs);
+        // The first of its ticks from `seenFrom` on.
+        if (t.seen && at < seenFrom) at += (seenFrom - at + t.intervalMs - 1) / t.intervalMs * t.intervalMs;
         if (!wake || at < *wake) wake = at;
     }
     return wake;
-}
-
-std::optional<std::int64_t> Scheduler::lastSeenBefore(std::int64_t end) const {
-    std::optional<std::int64_t> last;
-    for (const auto& [id, t] : timers_) {
-        if (!t.active || t.running || sleeps(t) || !t.seen) continue;
-        const std::int64_t first = t.due + t.lateByMs;
-        if (first >= end) continue;
-        const std::int64_t at = first + (end - 1 - first) / t.intervalMs * t.intervalMs;
-        if (!last || at > *last) last = at;
-    }
-    return last;
 }
 
 void Scheduler::fire(TimerId id) {
@@ -159,6 +151,7 @@ void Scheduler::fire(TimerId id) {
     const std::int64_t dueBefore = t.due;
     const int intervalBefore = t.intervalMs;
     t.running = true;
+    if (t.seen) ++seenTicksRun_;
     Tick tick = t.tick;  // the tick may remove its own timer
     tick();
     it = timers_.find(id);

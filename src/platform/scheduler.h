@@ -11,6 +11,7 @@
 // VirtualClock by hand (tests, tools), RealTimeScheduler from the wall clock on the Qt event loop.
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -93,13 +94,15 @@ public:
     HookId addAdvanceHook(std::function<void()> hook);
     void removeAdvanceHook(HookId id);
 
-    // The instant the process must next wake: the earliest due seen tick, or an unseen one
-    // `unseenLagMs` after it falls due (so no catch-up grows without bound). None if no timer
-    // but dormant ones runs.
-    std::optional<std::int64_t> nextWake(int unseenLagMs) const;
-    // The last instant before `end` at which a seen tick is to be shown, if no timer changes
-    // meanwhile; none if no seen tick falls due before then.
-    std::optional<std::int64_t> lastSeenBefore(std::int64_t end) const;
+    // The instant the process must next wake: the earliest seen tick due at or after `seenFrom`
+    // (those due before it run unseen, in their turn), or an unseen one `unseenLagMs` after it
+    // falls due (so no catch-up grows without bound); if no timer changes meanwhile. None if no
+    // timer but dormant ones runs.
+    std::optional<std::int64_t> nextWake(int unseenLagMs,
+                                         std::int64_t seenFrom = std::numeric_limits<std::int64_t>::min()) const;
+    // The instant of the last advance in which a seen tick ran: what is on the screen was made
+    // then. None before the first.
+    std::optional<std::int64_t> lastShownAt() const { return lastShownAt_; }
 
 protected:
     // The timetable changed outside a tick (a timer started, stopped, re-timed, seen or woken).
@@ -134,6 +137,8 @@ private:
     HookId nextHook_ = 1;
     int depth_ = 0;  // advances in progress, nested ones included
     int presentHeld_ = 0;
+    std::int64_t seenTicksRun_ = 0;
+    std::optional<std::int64_t> lastShownAt_;
     bool shutDown_ = false;
     bool skipping_ = true;
 };

@@ -562,8 +562,9 @@ void TestScheduler::realTimeShowsOneFramePerRefresh_data() {
     const Times all = every(10, 10, 100);
     QTest::newRow("no period: every seen tick") << 0.0 << all << all;
     QTest::newRow("120 Hz: every seen tick") << 1000.0 / 120 << all << all;
-    QTest::newRow("60 Hz: the last seen tick of each frame") << 1000.0 / 60 << Times{10, 30, 50, 60, 80, 100} << all;
-    QTest::newRow("30 Hz") << 1000.0 / 30 << Times{30, 60, 90} << every(10, 10, 90);
+    // Never two pictures within one refresh: the first seen tick a whole period after the last.
+    QTest::newRow("60 Hz: every other movement tick") << 1000.0 / 60 << Times{10, 30, 50, 70, 90} << every(10, 10, 90);
+    QTest::newRow("30 Hz") << 1000.0 / 30 << Times{10, 50, 90} << every(10, 10, 90);
 }
 
 // Movement (10 ms) and ball (40 ms) seen, a 1 ms timer unseen; the process always wakes as
