@@ -118,10 +118,27 @@ def tour(binary, seconds):
         game.wait(timeout=5)
 
 
+def floor(binary, seconds):
+    """An empty Qt window with Left and D held: (state, cpu %, wake-ups/s, RSS MB)."""
+    env = dict(os.environ, QT_ACCESSIBILITY="0", NO_AT_BRIDGE="1")
+    program = subprocess.Popen([binary], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        xdo("windowfocus", find_window("Qt floor", timeout=30))
+        xdo("keydown", "--delay", "0", "Left", "d")
+        time.sleep(1.0)
+        row = ("an empty Qt window, Left and D held", *sample(program.pid, seconds))
+        xdo("keyup", "--delay", "0", "Left", "d")
+        return row
+    finally:
+        program.terminate()
+        program.wait(timeout=5)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--seconds", type=float, default=8.0)
     parser.add_argument("--window-manager", help="a window manager to run first, as on a desktop")
+    parser.add_argument("--floor", help="bench/qt_floor, measured with keys held after the builds")
     parser.add_argument("builds", nargs="+", help="LABEL=BINARY")
     args = parser.parse_args()
     builds = [b.split("=", 1) for b in args.builds]
@@ -138,6 +155,7 @@ def main():
             for row in tour(binary, args.seconds):
                 print(f"  {row[0]}: {row[1]:.2f} % CPU, {row[2]:.1f} wake-ups/s, {row[3]:.1f} MB", file=sys.stderr)
                 results[label].append(row)
+        floor_row = floor(args.floor, args.seconds) if args.floor else None
     finally:
         if manager:
             manager.terminate()
@@ -158,6 +176,9 @@ def main():
             ratio = lambda a, b: f"{b / a:.3f}" if a > 0 else ("-" if b == 0 else "inf")
             line += f" {ratio(rows[0][1], rows[1][1])} | {ratio(rows[0][2], rows[1][2])} |"
         print(line)
+    if floor_row:
+        state, cpu, wakeups, rss = floor_row
+        print(f"\n{state}: {cpu:.2f} % CPU, {wakeups:.1f} wake-ups/s, {rss:.1f} MB")
 
 
 if __name__ == "__main__":

@@ -12,8 +12,8 @@ work="${BENCH_DIR:-$repo/build-bench}"
 tree="$work/base-src"
 
 build() {
-  cmake -S "$1" -B "$2" -DCMAKE_BUILD_TYPE=Release -DKESTROVA_BUILD_TESTS=OFF -DKESTROVA_BUILD_BENCH=OFF >/dev/null
-  cmake --build "$2" --target kestrova-soccer -j 2 >/dev/null
+  cmake -S "$1" -B "$2" -DCMAKE_BUILD_TYPE=Release -DKESTROVA_BUILD_TESTS=OFF -DKESTROVA_BUILD_BENCH="$3" >/dev/null
+  cmake --build "$2" --target kestrova-soccer ${4:-} -j 2 >/dev/null
 }
 
 mkdir -p "$work"
@@ -21,11 +21,12 @@ git -C "$repo" worktree remove --force "$tree" 2>/dev/null || rm -rf "$tree"
 git -C "$repo" worktree add --detach "$tree" "$base" >/dev/null
 trap 'git -C "$repo" worktree remove --force "$tree"' EXIT
 echo "base $(git -C "$repo" rev-parse --short "$base"), this tree $(git -C "$repo" rev-parse --short HEAD)"
-build "$tree" "$work/base"
-build "$repo" "$work/current"
+build "$tree" "$work/base" OFF
+build "$repo" "$work/current" ON qt_floor
 
 echo "load before: $(uptime)"
 xvfb-run -a -s "-screen 0 1280x1024x24" python3 "$repo/bench/idle_cost.py" --seconds "${SECONDS_PER_STATE:-8}" \
   ${WINDOW_MANAGER:+--window-manager "$WINDOW_MANAGER"} \
+  --floor "$work/current/bench/qt_floor" \
   before="$work/base/kestrova-soccer" after="$work/current/kestrova-soccer"
 echo "load after: $(uptime)"
