@@ -40,11 +40,11 @@ void pacePicturesByScreens(kestrova::platform::RealTimeScheduler& scheduler) {
 // keeps freed memory for later. Once a new screen has settled, give it back to the system.
 void returnFreedMemoryAfterScreenChanges() {
 #if defined(__GLIBC__)
-    static QTimer settled;
-    settled.setSingleShot(true);
-    settled.setInterval(1000);
-    QObject::connect(&settled, &QTimer::timeout, [] { malloc_trim(0); });
-    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &settled, qOverload<>(&QTimer::start));
+    auto* settled = new QTimer(qApp);
+    settled->setSingleShot(true);
+    settled->setInterval(1000);
+    QObject::connect(settled, &QTimer::timeout, [] { malloc_trim(0); });
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, settled, qOverload<>(&QTimer::start));
 #endif
 }
 
