@@ -8,6 +8,7 @@ xdotool as a user would.
 import argparse
 import glob
 import os
+import shlex
 import subprocess
 import sys
 import time
@@ -145,7 +146,8 @@ def main():
 
     manager = None
     if args.window_manager:
-        manager = subprocess.Popen([args.window_manager], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        manager = subprocess.Popen(shlex.split(args.window_manager), stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
         time.sleep(1)
     results = {}
     try:
