@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <type_traits>
 
 namespace kestrova::platform {
 
@@ -73,22 +72,27 @@ QString readSmall(const QString& path) {
 
 }  // namespace
 
-// SDL's functions, looked up once the library is loaded; the declarations from SDL's headers
-// give their types.
+// SDL's functions that the game calls: each named once, so that the symbol looked up and the type
+// it is called with (from SDL's headers) cannot disagree.
+#define KESTROVA_SDL_FUNCTIONS(X)                                \
+    X(setHint, SDL_SetHint)                                      \
+    X(initSubSystem, SDL_InitSubSystem)                          \
+    X(quitSubSystem, SDL_QuitSubSystem)                          \
+    X(wasInit, SDL_WasInit)                                      \
+    X(quit, SDL_Quit)                                            \
+    X(eventState, SDL_EventState)                                \
+    X(pollEvent, SDL_PollEvent)                                  \
+    X(deviceInstanceId, SDL_JoystickGetDeviceInstanceID)         \
+    X(open, SDL_GameControllerOpen)                              \
+    X(close, SDL_GameControllerClose)                            \
+    X(update, SDL_GameControllerUpdate)                          \
+    X(axis, SDL_GameControllerGetAxis)                           \
+    X(button, SDL_GameControllerGetButton)
+
 struct GameControllers::Sdl {
-    decltype(&SDL_SetHint) setHint = nullptr;
-    decltype(&SDL_InitSubSystem) initSubSystem = nullptr;
-    decltype(&SDL_QuitSubSystem) quitSubSystem = nullptr;
-    decltype(&SDL_WasInit) wasInit = nullptr;
-    decltype(&SDL_Quit) quit = nullptr;
-    decltype(&SDL_EventState) eventState = nullptr;
-    decltype(&SDL_PollEvent) pollEvent = nullptr;
-    decltype(&SDL_JoystickGetDeviceInstanceID) deviceInstanceId = nullptr;
-    decltype(&SDL_GameControllerOpen) open = nullptr;
-    decltype(&SDL_GameControllerClose) close = nullptr;
-    decltype(&SDL_GameControllerUpdate) update = nullptr;
-    decltype(&SDL_GameControllerGetAxis) axis = nullptr;
-    decltype(&SDL_GameControllerGetButton) button = nullptr;
+#define KESTROVA_SDL_DECLARE(member, function) decltype(&function) member = nullptr;
+    KESTROVA_SDL_FUNCTIONS(KESTROVA_SDL_DECLARE)
+#undef KESTROVA_SDL_DECLARE
 
     // Loads the library (the one the program is built against, by its versioned name); null if
     // it or one of the functions is missing. The library stays loaded until the program ends.
@@ -97,23 +101,11 @@ struct GameControllers::Sdl {
         if (!library.load()) return nullptr;
         auto sdl = std::make_unique<Sdl>();
         bool complete = true;
-        auto resolve = [&](auto& function, const char* name) {
-            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(library.resolve(name));
-            complete = complete && function;
-        };
-        resolve(sdl->setHint, "SDL_SetHint");
-        resolve(sdl->initSubSystem, "SDL_InitSubSystem");
-        resolve(sdl->quitSubSystem, "SDL_QuitSubSystem");
-        resolve(sdl->wasInit, "SDL_WasInit");
-        resolve(sdl->quit, "SDL_Quit");
-        resolve(sdl->eventState, "SDL_EventState");
-        resolve(sdl->pollEvent, "SDL_PollEvent");
-        resolve(sdl->deviceInstanceId, "SDL_JoystickGetDeviceInstanceID");
-        resolve(sdl->open, "SDL_GameControllerOpen");
-        resolve(sdl->close, "SDL_GameControllerClose");
-        resolve(sdl->update, "SDL_GameControllerUpdate");
-        resolve(sdl->axis, "SDL_GameControllerGetAxis");
-        resolve(sdl->button, "SDL_GameControllerGetButton");
+#define KESTROVA_SDL_RESOLVE(member, function)                                       \
+    sdl->member = reinterpret_cast<decltype(&function)>(library.resolve(#function)); \
+    complete = complete && sdl->member;
+        KESTROVA_SDL_FUNCTIONS(KESTROVA_SDL_RESOLVE)
+#undef KESTROVA_SDL_RESOLVE
         return complete ? std::move(sdl) : nullptr;
     }
 
