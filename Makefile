@@ -60,14 +60,16 @@ sanitize:
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/leaks.supp:print_suppressions=0 \
 	  ctest --output-on-failure --no-tests=error -j $(JOBS)
 
-# A long random play of the whole program; SEED=n plays only that seed.
+# A long random play of the whole program (seeds 1 to 3); SEED=n plays only that seed, SEED=a-b
+# the seeds a to b. A long run takes minutes a seed: Qt Test's five-minute limit is lifted.
 RANDOM_PLAY_STEPS ?= 100000
 random-play:
 	./scripts/install-deps build run test
 	$(MAKE) --no-print-directory configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target app_tst_random_play
-	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen KESTROVA_RANDOM_PLAY_STEPS=$(RANDOM_PLAY_STEPS) \
-	  $(if $(SEED),KESTROVA_RANDOM_PLAY_SEED=$(SEED)) ./tests/app_tst_random_play
+	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen QTEST_FUNCTION_TIMEOUT=86400000 \
+	  KESTROVA_RANDOM_PLAY_STEPS=$(RANDOM_PLAY_STEPS) $(if $(SEED),KESTROVA_RANDOM_PLAY_SEED=$(SEED)) \
+	  ./tests/app_tst_random_play play
 
 clean:
 	rm -rf $(BUILD_DIR) $(PACKAGE_DIR) $(SANITIZE_DIR)

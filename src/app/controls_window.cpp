@@ -38,7 +38,9 @@ ControlsWindow::ControlsWindow(ScreenFlow& flow, MatchKind kind) : QWidget(nullp
         buildTwoPlayer();
     }
     auto* start = findChild<QPushButton*>("cmdStartGame");
-    connect(start, &QPushButton::clicked, this, [this] { flow_.startGame(kind_); });
+    connect(start, &QPushButton::clicked, this, [this] {
+        if (takesInput(this)) flow_.startGame(kind_);
+    });
     start->setFocus();
 }
 

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -70,6 +72,50 @@ void holdStartUpMessage(QtMsgType type, const QMessageLogContext& context, const
     std::_Exit(1);  // mid-construction of the application: run no destructors
 }
 
+// Qt looks for the user's runtime folder as it connects to the window system (to tell whether
+// it runs in a sandbox), and where the session names none it makes one in the temporary folder.
+// The game writes nothing: where the session names none, it names the folder the system keeps
+// for the user, if there is one; else, while Qt starts, it points the temporary folder where no
+// folder can be made, so that Qt's fallback finds nothing and writes nothing.
+class RuntimeFolderForQt {
+public:
+    RuntimeFolderForQt() {
+        if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return;
+        const QByteArray own = "/run/user/" + QByteArray::number(geteuid());
+        struct stat info {};
+        if (lstat(own.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == geteuid() &&
+            (info.st_mode & 07777) == 0700) {
+            qputenv("XDG_RUNTIME_DIR", own);
+            return;
+        }
+        redirected_ = true;
+        hadTemp_ = qEnvironmentVariableIsSet("TMPDIR");
+        temp_ = qgetenv("TMPDIR");
+        qputenv("TMPDIR", "/proc/self/fdinfo");
+    }
+    ~RuntimeFolderForQt() {
+        if (!redirected_) return;
+        if (hadTemp_) {
+            qputenv("TMPDIR", temp_);
+        } else {
+            qunsetenv("TMPDIR");
+        }
+    }
+    RuntimeFolderForQt(const RuntimeFolderForQt&) = delete;
+    RuntimeFolderForQt& operator=(const RuntimeFolderForQt&) = delete;
+
+    // Qt's words about the folder it did not get: true to the letter, but about nothing the
+    // player can act on.
+    bool aboutIt(const QString& message) const {
+        return redirected_ && message.startsWith(QLatin1String("QStandardPaths:"));
+    }
+
+private:
+    bool redirected_ = false;
+    bool hadTemp_ = false;
+    QByteArray temp_;
+};
+
 }  // namespace
 
 // No display name is set: Qt would append it to every window's title bar ("Two Player Controls
@@ -104,9 +150,12 @@ std::optional<int> answerInformationRequest(int& argc, char* argv[]) {
 std::unique_ptr<QApplication> openApplication(int& argc, char* argv[]) {
     programName = fileName(QString::fromLocal8Bit(argv[0])).toStdString();
     const QtMessageHandler previous = qInstallMessageHandler(holdStartUpMessage);
-    auto app = std::make_unique<QApplication>(argc, argv);
+    std::unique_ptr<QApplication> app;
+    const RuntimeFolderForQt runtimeFolder;
+    app = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
     for (const HeldMessage& message : heldMessages) {
+        if (runtimeFolder.aboutIt(message.text)) continue;
         qt_message_output(message.type, QMessageLogContext(nullptr, 0, nullptr, message.category.constData()),
                           message.text);
     }

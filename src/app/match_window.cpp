@@ -83,10 +83,14 @@ MatchWindow::MatchWindow(ScreenFlow& flow, MatchKind kind)
     paintHook_ = context_.scheduler.addAdvanceHook([this] { render(); });
 }
 
-MatchWindow::~MatchWindow() {
+MatchWindow::~MatchWindow() { retire(); }
+
+void MatchWindow::retire() {
     context_.scheduler.removeAdvanceHook(paintHook_);
-    for (auto id : timers_) {
+    paintHook_ = 0;
+    for (auto& id : timers_) {
         if (id) context_.scheduler.remove(id);
+        id = 0;
     }
 }
 
@@ -103,9 +107,16 @@ void MatchWindow::buildMenu() {
     file->addSeparator()->setObjectName("mnuSeperator");
     mnuExit_ = file->addAction("E&xit");
     mnuExit_->setObjectName("mnuExit");
-    connect(mnuNewGame_, &QAction::triggered, this, &MatchWindow::newGame);
-    connect(mnuPause_, &QAction::triggered, this, &MatchWindow::pause);
-    connect(mnuExit_, &QAction::triggered, this, &MatchWindow::exitMatch);
+    // The menu of a window that is hidden, or under a modal box, does nothing (only assistive
+    // technology could reach it there).
+    auto command = [this](void (MatchWindow::*run)()) {
+        return [this, run] {
+            if (takesInput(this)) (this->*run)();
+        };
+    };
+    connect(mnuNewGame_, &QAction::triggered, this, command(&MatchWindow::newGame));
+    connect(mnuPause_, &QAction::triggered, this, command(&MatchWindow::pause));
+    connect(mnuExit_, &QAction::triggered, this, command(&MatchWindow::exitMatch));
 }
 
 QLabel* MatchWindow::hiddenLabel(const QString& name, const QString& text, int x, int y, int w, int h,

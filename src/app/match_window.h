@@ -50,6 +50,10 @@ public:
     // That source went away: the flags it held go "Up" unless another source holds them.
     void releaseInput(InputSource source);
 
+    // Removes the window's timers for good, as the window is let go: none of them ticks while it
+    // waits to be deleted.
+    void retire();
+
     // Shows the chosen opponent's name and small portrait (one-player window).
     void setOpponent(int index);
 

@@ -56,6 +56,9 @@ PadInput::PadInput(ScreenFlow& flow, const QString& devicesFolder, const QString
         read(true);
         updateTimer();
     });
+    // Likewise as a screen comes up: the window system's activation may follow it only later,
+    // and what is held must not steer into the new screen meanwhile.
+    connect(&flow_, &ScreenFlow::screenShown, this, [this] { read(true); });
     updateTimer();
 }
 

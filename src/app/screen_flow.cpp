@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QIcon>
 #include <QWidget>
+#include <utility>
 
 #include "controls_window.h"
 #include "match_window.h"
@@ -89,6 +90,7 @@ void ScreenFlow::showStartUp() {
     w->show();
     w->raise();
     w->activateWindow();
+    emit screenShown();
 }
 
 void ScreenFlow::onePlayerGame() {
@@ -100,6 +102,7 @@ void ScreenFlow::onePlayerGame() {
     w->raise();
     w->activateWindow();
     w->setFocus();
+    emit screenShown();
 }
 
 void ScreenFlow::twoPlayerGame() {
@@ -109,6 +112,7 @@ void ScreenFlow::twoPlayerGame() {
     w->show();
     w->raise();
     w->activateWindow();
+    emit screenShown();
 }
 
 void ScreenFlow::endProgram() {
@@ -129,19 +133,34 @@ void ScreenFlow::startGame(MatchKind kind) {
         destroy(controls2_);
     }
     MatchWindow* w = matchWindow(kind);
+    // Showing a match window starts a fresh match, from its first picture on: the window system
+    // may activate the window a while later, or not at all. Its activation then starts none.
+    context_.scheduler.catchUp();
+    lastActive_ = w;
+    w->activated();
     w->show();
     w->raise();
     w->activateWindow();
+    emit screenShown();
 }
 
 void ScreenFlow::leaveControls(MatchKind kind) {
     if (ended_) return;
     if (kind == MatchKind::OnePlayer) {
         destroy(controls_);
+        leaveUnseenMatch();
     } else {
         destroy(controls2_);
     }
     showStartUp();
+}
+
+// Choosing an opponent starts the one-player match unseen, behind the controls screen. Leaving
+// that screen without starting leaves the match as a player leaves one (reset, paused, hidden),
+// so that it neither counts the shared clock down under another match nor brings a result
+// nobody played for. A match whose own result has come is left already.
+void ScreenFlow::leaveUnseenMatch() {
+    if (player1_ && player1_->isHidden() && !std::as_const(*player1_).state().paused) player1_->exitMatch();
 }
 
 void ScreenFlow::chooseOpponent(int index) {
@@ -157,6 +176,7 @@ void ScreenFlow::chooseOpponent(int index) {
     w->show();
     w->raise();
     w->activateWindow();
+    emit screenShown();
 }
 
 void ScreenFlow::leaveSelection() {
@@ -182,10 +202,17 @@ void ScreenFlow::windowClosed(QWidget* window) {
     // Any other screen closed with its close box is destroyed, and the start-up screen comes back
     // so that the program never runs on with no window to show for it.
     if (window == selectPlayer_) destroy(selectPlayer_);
-    if (window == controls_) destroy(controls_);
+    if (window == controls_) {
+        destroy(controls_);
+        leaveUnseenMatch();
+    }
     if (window == controls2_) destroy(controls2_);
-    if (window == player1_) destroy(player1_);
-    if (window == player2_) destroy(player2_);
+    for (QPointer<MatchWindow>* match : {&player1_, &player2_}) {
+        if (window != *match) continue;
+        // Its match ends now, not when the window is deleted: no tick of it runs meanwhile.
+        (*match)->retire();
+        destroy(*match);
+    }
     showStartUp();
 }
 

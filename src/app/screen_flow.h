@@ -62,11 +62,16 @@ public:
     // A title-bar close box was used on `window`.
     void windowClosed(QWidget* window);
 
+signals:
+    // A screen came up: input held from before acts on it only once let go and pressed again.
+    void screenShown();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showStartUp();
+    void leaveUnseenMatch();
     template <typename W>
     void destroy(QPointer<W>& window);
 

@@ -76,6 +76,10 @@ void Portrait::installAccessibleInterface() {
     (void)installed;
 }
 
+void Portrait::choose() {
+    if (takesInput(this)) emit chosen(index_);
+}
+
 void Portrait::mouseMoveEvent(QMouseEvent* event) {
     emit hovered(index_);
     QLabel::mouseMoveEvent(event);

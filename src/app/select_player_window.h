@@ -18,7 +18,7 @@ public:
     int index() const { return index_; }
     bool highlighted() const { return frameShape() != QFrame::NoFrame; }
     // Chooses this opponent, as a click does (also the button's accessible press action).
-    void choose() { emit chosen(index_); }
+    void choose();
 
 signals:
     void hovered(int index);

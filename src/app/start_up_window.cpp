@@ -22,9 +22,15 @@ StartUpWindow::StartUpWindow(ScreenFlow& flow) : QWidget(nullptr), flow_(flow) {
     auto* one = new PushButton(this, "cmd1Player", "1 Player Game", 840, 1920, 1452, 324);
     auto* two = new PushButton(this, "cmd2Player", "2 Player Game", 840, 2520, 1452, 324);
     auto* end = new PictureButton(this, "imgEnd", ":/exit.svg", 2400, 2880, 768, 360, "EXIT");
-    connect(one, &QPushButton::clicked, this, [this] { flow_.onePlayerGame(); });
-    connect(two, &QPushButton::clicked, this, [this] { flow_.twoPlayerGame(); });
-    connect(end, &QAbstractButton::clicked, this, [this] { flow_.endProgram(); });
+    connect(one, &QPushButton::clicked, this, [this] {
+        if (takesInput(this)) flow_.onePlayerGame();
+    });
+    connect(two, &QPushButton::clicked, this, [this] {
+        if (takesInput(this)) flow_.twoPlayerGame();
+    });
+    connect(end, &QAbstractButton::clicked, this, [this] {
+        if (takesInput(this)) flow_.endProgram();
+    });
     setTabOrder(one, two);
     one->setFocus();
 }

@@ -65,6 +65,13 @@ void placeOnScreen(QWidget* window) {
     window->move(place);
 }
 
+bool takesInput(const QWidget* widget) {
+    const QWidget* window = widget->window();
+    if (!window->isVisible()) return false;
+    const QWidget* modal = QApplication::activeModalWidget();
+    return !modal || modal == window;
+}
+
 bool TextLabel::plainLine() const {
     return textFormat() != Qt::RichText && !wordWrap() && frameWidth() == 0 && margin() == 0 && indent() <= 0 &&
            contentsMargins().isNull() && pixmap().isNull() && !Qt::mightBeRichText(text());

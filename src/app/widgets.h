@@ -51,6 +51,11 @@ private:
 // bar and menu stay within reach. Call it before the window is first shown.
 void placeOnScreen(QWidget* window);
 
+// Whether the controls of `widget`'s window may act now: the window is on the screen and no modal
+// window stands over it. Pointer and keys reach no other window; assistive technology can press
+// a control anywhere, so a screen checks this before it acts on a press.
+bool takesInput(const QWidget* widget);
+
 // A label placed at (x, y) twips and sized to its text.
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int xTwips, int yTwips,
                   const QFont& font, const QColor& colour, Qt::Alignment align = Qt::AlignLeft);

@@ -1,5 +1,6 @@
 // The screens and every way between them, offscreen on the virtual clock.
 #include <QAccessible>
+#include <QMenu>
 #include <QtTest>
 
 #include "app_fixture.h"
@@ -27,7 +28,9 @@ private slots:
     void endsFromStartUp();
     void nothingRunsAfterTheEnd();
     void onePlayerPath();
-    void escapeFromOnePlayerControlsKeepsUnseenMatch();
+    void leavingOnePlayerControlsLeavesTheUnseenMatch_data();
+    void startGameShowsAFreshMatchBeforeActivation();
+    void leavingOnePlayerControlsLeavesTheUnseenMatch();
     void selectionHighlight();
     void selectionChoosesOnAnyButton_data();
     void selectionChoosesOnAnyButton();
@@ -37,6 +40,7 @@ private slots:
     void selectionChoosesByKeyboard_data();
     void selectionChoosesByKeyboard();
     void portraitsAreButtonsToAssistiveTechnology();
+    void hiddenOrBlockedControlsDoNothingForAssistiveTechnology();
     void secondChoiceReplacesOpponent();
     void closeBoxes_data();
     void closeBoxes();
@@ -220,17 +224,70 @@ void TestFlow::onePlayerPath() {
     QVERIFY(match->state().tacticRoll >= 1 && match->state().tacticRoll <= 3);
 }
 
-void TestFlow::escapeFromOnePlayerControlsKeepsUnseenMatch() {
+void TestFlow::leavingOnePlayerControlsLeavesTheUnseenMatch_data() {
+    QTest::addColumn<bool>("closeBox");
+    QTest::newRow("Esc") << false;
+    QTest::newRow("close box") << true;
+}
+
+void TestFlow::leavingOnePlayerControlsLeavesTheUnseenMatch() {
+    // The match that runs unseen behind the controls screen is left as a player leaves a match:
+    // reset, paused and hidden, the window kept. It counts no clock down and brings no result.
+    QFETCH(bool, closeBox);
     App app;
     app.chooseOpponent(2);
     app::MatchWindow* match = app.player1();
+    match->state().redGoals = 3;
+    app.advance(5000);
+    QCOMPARE(app.context.declarations.TimeRemaining, std::int16_t(86));
     app::ControlsWindow* controls = app.flow.existingControls(MatchKind::OnePlayer);
-    QTest::keyClick(controls->findChild<QWidget*>("cmdStartGame"), Qt::Key_Escape);
+    if (closeBox) {
+        QCloseEvent close;
+        QCoreApplication::sendEvent(controls->windowHandle(), &close);
+    } else {
+        QTest::keyClick(controls->findChild<QWidget*>("cmdStartGame"), Qt::Key_Escape);
+    }
     App::settle();
     QVERIFY(!app.flow.existingControls(MatchKind::OnePlayer));
     QVERIFY(app.flow.existingStartUp()->isVisible());
     QCOMPARE(app.player1(), match);
-    QVERIFY(!match->state().paused);  // hidden and still running
+    QVERIFY(!match->isVisible());
+    QVERIFY(match->state().paused);
+    QCOMPARE(match->state().redGoals, 0);
+    QCOMPARE(app.context.declarations.TimeRemaining, std::int16_t(90));
+    app.advance(120'000);
+    QVERIFY(app.messageBox.texts.isEmpty());
+    QCOMPARE(app.context.declarations.TimeRemaining, std::int16_t(90));
+}
+
+void TestFlow::startGameShowsAFreshMatchBeforeActivation() {
+    // Start Game clicked while the focus is in another program: the window system activates the
+    // match window a while later, if at all. Its first picture already shows a fresh match, and
+    // the activation, when it comes, starts no second one.
+    App app;
+    app.chooseOpponent(3);
+    app::MatchWindow* match = app.player1();
+    match->state().redGoals = 4;
+    app.advance(30'000);
+    QWindow elsewhere;
+    elsewhere.resize(50, 50);
+    elsewhere.show();
+    elsewhere.requestActivate();
+    App::settle();
+    QCOMPARE(QGuiApplication::focusWindow(), &elsewhere);
+    QTest::mouseClick(app.flow.existingControls(MatchKind::OnePlayer)->findChild<QWidget*>("cmdStartGame"),
+                      Qt::LeftButton);
+    QVERIFY(match->isVisible());
+    QVERIFY(!match->isActiveWindow());
+    QCOMPARE(App::text(match, "lblTime"), QString("Time Remaining : 90"));
+    QCOMPARE(App::text(match, "RedGoals"), QString("0"));
+    QCOMPARE(match->findChild<QWidget*>("Ball")->pos(), QPoint(376, 264));
+    app.advance(500);
+    const Piece ball = match->state().ball;
+    QVERIFY(ball.top != 3960);  // in flight since the show
+    App::settle();
+    QVERIFY(match->isActiveWindow());
+    QCOMPARE(match->state().ball, ball);
 }
 
 void TestFlow::selectionHighlight() {
@@ -377,6 +434,69 @@ void TestFlow::portraitsAreButtonsToAssistiveTechnology() {
     QCOMPARE(app.context.declarations.OpponentIndex, std::int16_t(2));
 }
 
+void TestFlow::hiddenOrBlockedControlsDoNothingForAssistiveTechnology() {
+    // Assistive technology can press the controls of any window, as the pointer and the keys
+    // cannot: those of a hidden window, or of one under a modal window, do nothing.
+    App app;
+    auto press = [](QObject* control) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(control);
+        QVERIFY(a && a->actionInterface());
+        a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        // A button is shown pressed for a moment before it clicks.
+        if (auto* button = qobject_cast<QAbstractButton*>(control)) QTRY_VERIFY(!button->isDown());
+        App::settle();
+    };
+    auto menuItem = [](QWidget* window, const QString& text) -> QObject* {
+        QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(window->findChild<QMenu*>("mnuFIle"));
+        for (int i = 0; menu && i < menu->childCount(); ++i) {
+            if (menu->child(i)->text(QAccessible::Name) == text) return menu->child(i)->object();
+        }
+        return nullptr;
+    };
+    app::StartUpWindow* startUp = app.flow.startUp();
+
+    // Under the modal two-player controls screen.
+    App::click(startUp, "cmd2Player");
+    press(startUp->findChild<QWidget*>("cmd1Player"));
+    press(startUp->findChild<QWidget*>("imgEnd"));
+    QVERIFY(!app.flow.existingSelectPlayer());
+    QCOMPARE(app.quits, 0);
+    QTest::keyClick(app.flow.existingControls(MatchKind::TwoPlayer)->findChild<QWidget*>("cmdStartGame"),
+                    Qt::Key_Escape);
+    App::settle();
+
+    // Hidden behind the opponent selection.
+    App::click(startUp, "cmd1Player");
+    QVERIFY(!startUp->isVisible());
+    press(startUp->findChild<QWidget*>("imgEnd"));
+    press(startUp->findChild<QWidget*>("cmd2Player"));
+    QCOMPARE(app.quits, 0);
+    QVERIFY(!app.flow.existingControls(MatchKind::TwoPlayer));
+
+    // A match window hidden after its match was left: its menu.
+    QTest::keyClick(app.flow.existingSelectPlayer(), Qt::Key_Escape);
+    App::settle();
+    app::MatchWindow* match = app.startTwoPlayer();
+    QTest::keyClick(match, Qt::Key_Escape);
+    App::settle();
+    const MatchState left = std::as_const(*match).state();
+    for (const char* item : {"New Game", "Pause", "Exit"}) {
+        QObject* action = menuItem(match, item);
+        QVERIFY2(action, item);
+        press(action);
+    }
+    QCOMPARE(std::as_const(*match).state(), left);
+    QVERIFY(!match->isVisible());
+
+    // On the screen and not blocked, the same presses act.
+    press(menuItem(app.startTwoPlayer(), "Pause"));
+    QVERIFY(std::as_const(*match).state().paused);
+    QTest::keyClick(match, Qt::Key_Escape);
+    App::settle();
+    press(app.flow.existingStartUp()->findChild<QWidget*>("imgEnd"));
+    QCOMPARE(app.quits, 1);
+}
+
 void TestFlow::secondChoiceReplacesOpponent() {
     App app;
     app::MatchWindow* match = app.startOnePlayer(1);
@@ -442,8 +562,12 @@ void TestFlow::everyWindowHasTheOneIcon() {
     // One icon object, so that its pictures for the window system are rendered once: an icon of
     // its own per window grew the process by some 12 MB as screens were opened and closed.
     App app;
-    app.startTwoPlayer();
+    QTest::keyClick(app.startTwoPlayer(), Qt::Key_Escape);
+    App::settle();
+    // The unseen one-player match's result brings the start-up screen back beside its controls.
     app.chooseOpponent(1);
+    app.advance(91'000);
+    App::settle();
     App::click(app.flow.startUp(), "cmd2Player");
     const QIcon icon = QApplication::windowIcon();
     QVERIFY(!icon.isNull());

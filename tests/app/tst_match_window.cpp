@@ -43,7 +43,7 @@ private slots:
     void wholeTwoPlayerMatch();
     void ctrlShowsTheBearing();
     void unseenMatchEndsBehindControls();
-    void unseenMatchEndsBehindSelection();
+    void leftUnseenMatchBringsNoResultBehindSelection();
     void oneWindowCountsTheSharedClockPastZero();
     void assistiveTechnologyReadsScoreAndTime();
     void labelsPaintAsQLabelDoes();
@@ -453,18 +453,18 @@ void TestMatchWindow::unseenMatchEndsBehindControls() {
     QCOMPARE(App::text(w, "RedGoals"), QString("0"));
 }
 
-void TestMatchWindow::unseenMatchEndsBehindSelection() {
+void TestMatchWindow::leftUnseenMatchBringsNoResultBehindSelection() {
+    // A match left from its controls screen is over: the selection opened later stays the only
+    // screen, with no result box, and choosing goes on as usual.
     App app;
     app.chooseOpponent(5);
     QTest::keyClick(app.flow.existingControls(MatchKind::OnePlayer)->findChild<QWidget*>("cmdStartGame"),
                     Qt::Key_Escape);
     App::settle();
     App::click(app.flow.startUp(), "cmd1Player");
-    app.player1()->state().blueGoals = 2;
     app.advance(91'000);
-    QCOMPARE(app.messageBox.texts, QStringList{"You Defeated Olbran 2 - 0 !"});
     App::settle();
-    // The selection stays the only screen; choosing goes on as usual.
+    QVERIFY(app.messageBox.texts.isEmpty());
     QVERIFY(app.flow.existingSelectPlayer()->isVisible());
     QVERIFY(!app.flow.existingStartUp()->isVisible());
     QTest::mouseClick(app.flow.existingSelectPlayer()->portrait(1), Qt::LeftButton);
@@ -474,17 +474,21 @@ void TestMatchWindow::unseenMatchEndsBehindSelection() {
 }
 
 void TestMatchWindow::oneWindowCountsTheSharedClockPastZero() {
-    // An unseen one-player match still runs while a two-player match is played: both count the
-    // shared clock down, twice a second. The first to reach 0 shows its result; while that box is
-    // open the other window's tick finds the count at 0 and ends its match too, instead of
-    // counting on below 0.
+    // Two matches can still run at once: the unseen one-player match's result brings the start-up
+    // screen back beside its controls screen, a two-player match is started from there, and then
+    // the one-player Start Game. Both count the shared clock down, twice a second. The first to
+    // reach 0 shows its result; while that box is open the other window's tick finds the count at
+    // 0 and ends its match too, instead of counting on below 0.
     App app;
     app.chooseOpponent(1);
-    QTest::keyClick(app.flow.existingControls(MatchKind::OnePlayer)->findChild<QWidget*>("cmdStartGame"),
-                    Qt::Key_Escape);
+    app.advance(91'000);
     App::settle();
+    QCOMPARE(app.messageBox.texts.size(), 1);
+    app.messageBox.texts.clear();
+    app::MatchWindow* two = app.startTwoPlayer();
     app.advance(700);
-    app::MatchWindow* two = app.startTwoPlayer();  // sets the shared count back to 90
+    App::click(app.flow.existingControls(MatchKind::OnePlayer), "cmdStartGame");  // the count back to 90
+    QVERIFY(two->isVisible() && app.player1()->isVisible());
     QList<int> countsShown;
     app.messageBox.whileOpen = [&] {
         countsShown << app.context.declarations.TimeRemaining;

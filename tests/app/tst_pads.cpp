@@ -89,12 +89,25 @@ private:
     int devices_ = 0;
 };
 
+// Runs `whenFocusMoves` when the focus moves to another window, before the pad reader hears of it.
+struct FocusHook {
+    FocusHook() {
+        connection = QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, [this](QWindow* to) {
+            if (whenFocusMoves) whenFocusMoves(to);
+        });
+    }
+    ~FocusHook() { QObject::disconnect(connection); }
+    std::function<void(QWindow*)> whenFocusMoves;
+    QMetaObject::Connection connection;
+};
+
 // The program with its pad reader, as main() sets it up, on a system that lists a pad-like device.
 struct PadApp {
     explicit PadApp(platform::MessageBox* box = nullptr, const char* keyBits = kXboxPadKeys)
         : app(box), inputs(keyBits, kXboxPadAbs), pads(app.flow, QStringLiteral("/dev/input"), inputs.path()) {}
     App app;
     InputClasses inputs;
+    FocusHook focusHook;
     app::PadInput pads;
 
     // A pad plugged in: the devices folder changes, and the next readings take it in.
@@ -153,6 +166,8 @@ private slots:
     void sdlStartedOnlyForAPadLikeDevice();
     void heldAsAnotherWindowComesUp();
     void heldStickSteersOnLikeAHeldKey();
+    void heldStickDoesNothingInANewMatchWhateverTheOrder_data();
+    void heldStickDoesNothingInANewMatchWhateverTheOrder();
 };
 
 void TestPads::initTestCase() {
@@ -592,6 +607,48 @@ void TestPads::heldStickSteersOnLikeAHeldKey() {
     const int left = w->state().red.left;
     p.step(50);
     QCOMPARE(w->state().red.left, left);
+}
+
+void TestPads::heldStickDoesNothingInANewMatchWhateverTheOrder_data() {
+    // Start Game by A while the stick is held: what happens at the match's start comes in an order
+    // that depends on the machine's load. The window system's activation may come late, with pad
+    // readings and ticks before it; and readings and ticks may run between the activation and the
+    // pad reader hearing that the focus moved.
+    QTest::addColumn<int>("beforeActivationMs");
+    QTest::addColumn<int>("beforeFocusNewsMs");
+    QTest::newRow("in order") << 0 << 0;
+    QTest::newRow("activation 300 ms late") << 300 << 0;
+    QTest::newRow("readings between activation and focus news") << 0 << 300;
+    QTest::newRow("both") << 300 << 300;
+}
+
+void TestPads::heldStickDoesNothingInANewMatchWhateverTheOrder() {
+    QFETCH(int, beforeActivationMs);
+    QFETCH(int, beforeFocusNewsMs);
+    PadApp p;
+    auto pad = p.plugIn();
+    App::click(p.app.flow.startUp(), "cmd2Player");
+    pad->stick(32767, 0);  // held on the controls screen, where it steers nothing
+    p.step(50);
+    p.focusHook.whenFocusMoves = [&](QWindow* to) {
+        if (p.app.player2() && to == p.app.player2()->windowHandle()) p.app.advance(std::exchange(beforeFocusNewsMs, 0));
+    };
+    pad->button(SDL_CONTROLLER_BUTTON_A, true);
+    p.app.advance(10);  // A read: Start Game
+    app::MatchWindow* w = p.app.player2();
+    QVERIFY(w && w->isVisible());
+    p.app.advance(beforeActivationMs);
+    App::settle();
+    QVERIFY(hasFocus(w));
+    p.step(300);
+    QCOMPARE(w->state().red.left, 360);
+    QCOMPARE(w->state().redKeys, KeyFlags{});
+    // Let go and pushed again, it steers.
+    pad->stick(0, 0);
+    p.step(10);
+    pad->stick(32767, 0);
+    p.step(50);
+    QVERIFY(w->state().red.left > 360);
 }
 
 QTEST_MAIN(TestPads)

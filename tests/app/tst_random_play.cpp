@@ -4,10 +4,11 @@
 // way the window system delivers it, with the real result box. After every step the program must
 // still make sense; a failure names the seed and the step, to replay it.
 //
-//   KESTROVA_RANDOM_PLAY_SEED   play only this seed (default: seeds 1 to 3)
+//   KESTROVA_RANDOM_PLAY_SEED   play only this seed, or the seeds a-b (default: seeds 1 to 3)
 //   KESTROVA_RANDOM_PLAY_STEPS  steps per seed (default 1500)
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QtTest>
 #include <csignal>
@@ -82,6 +83,8 @@ class RandomPlay : public QObject {
 
 public:
     RandomPlay(quint64 seed, int steps) : seed_(seed), steps_(steps), rng_(seed) { elsewhere_.resize(50, 50); }
+    // Plays the given steps instead of random ones; `seed` only times the keys and clicks.
+    RandomPlay(quint64 seed, QStringList script) : RandomPlay(seed, int(script.size())) { script_ = std::move(script); }
 
     // Plays all steps; returns what went wrong, or nothing.
     QString play() {
@@ -147,6 +150,7 @@ private:
         ++programs_;
         held_.clear();
         goals_.clear();
+        clock_.clear();
         note("program starts");
     }
 
@@ -156,6 +160,7 @@ private:
     }
 
     void act() {
+        if (!script_.isEmpty()) return replay(script_[step_ - 1]);
         const int roll = pick(100);
         if (roll < 30) return passTime();
         if (roll < 45) return pressKey();
@@ -168,10 +173,70 @@ private:
         return moveFocus();
     }
 
+    // One step of a script, written as the play notes its steps ("press Right", "40 ms pass",
+    // "click 1 on frmControls/cmdStartGame", "close box of frmPlayer1", ...), so that the last
+    // steps of a failure can be kept as a regression case.
+    void replay(const QString& line) {
+        static const QRegularExpression pass(R"(^(\d+) ms pass$)"), key(R"(^(press|release) (.+)$)"),
+            repeat(R"(^repeat (.+) (flagged|unflagged)$)"), click(R"(^click (\d+) on ([^/]+)/(.+)$)"),
+            pointer(R"(^pointer over (.+)$)"), menu(R"(^menu (\w+) of (\w+)$)"),
+            close(R"(^close box of (\S+)( \(blocked\))?$)"), focus(R"(^focus to (.+)$)");
+        QRegularExpressionMatch m;
+        auto keyNamed = [](const QString& name) { return Qt::Key(QKeySequence::fromString(name)[0].key()); };
+        auto missing = [&](const QString& what) { failure_ = QString("script step %1, \"%2\": no %3").arg(step_).arg(line, what); };
+        if ((m = pass.match(line)).hasMatch()) return passTime(m.captured(1).toInt());
+        if ((m = key.match(line)).hasMatch()) {
+            return m.captured(1) == "press" ? pressKey(keyNamed(m.captured(2))) : releaseKey(keyNamed(m.captured(2)));
+        }
+        if ((m = repeat.match(line)).hasMatch()) return repeatKey(keyNamed(m.captured(1)), m.captured(2) == "flagged");
+        if ((m = click.match(line)).hasMatch()) {
+            QWidget* target = control(m.captured(2), m.captured(3));
+            return target ? clickOn(target, Qt::MouseButton(m.captured(1).toInt())) : missing("such control");
+        }
+        if ((m = pointer.match(line)).hasMatch()) {
+            QWidget* target = nullptr;
+            for (QWidget* c : controls()) {
+                if (nameOf(c) == m.captured(1)) target = c;
+            }
+            return target ? hoverOn(target) : missing("such portrait");
+        }
+        if ((m = menu.match(line)).hasMatch()) {
+            auto* w = qobject_cast<app::MatchWindow*>(window(m.captured(2)));
+            return w ? menuCommandOn(w, m.captured(1)) : missing("such match window");
+        }
+        if ((m = close.match(line)).hasMatch()) {
+            QWidget* w = window(m.captured(1));
+            return w ? closeWindowOf(w) : missing("such window");
+        }
+        if ((m = focus.match(line)).hasMatch()) {
+            if (m.captured(1) == "another program") return focusElsewhere();
+            QWidget* w = window(m.captured(1));
+            return w ? focusTo(w) : missing("such window");
+        }
+        failure_ = QString("script step %1: cannot read \"%2\"").arg(step_).arg(line);
+    }
+
+    QWidget* window(const QString& name) const {
+        for (QWidget* w : visibleWindows()) {
+            if (nameOf(w) == name) return w;
+        }
+        return nullptr;
+    }
+
+    QWidget* control(const QString& windowName, const QString& name) const {
+        for (QWidget* c : controls()) {
+            if (nameOf(c->window()) == windowName && nameOf(c) == name) return c;
+        }
+        return nullptr;
+    }
+
     void passTime() {
         const int roll = pick(100);
-        const int ms = roll < 50 ? 1 + pick(50) : roll < 80 ? 50 + pick(950) : roll < 95 ? 1000 + pick(9000)
-                                                                                          : 30'000 + pick(61'000);
+        passTime(roll < 50 ? 1 + pick(50) : roll < 80 ? 50 + pick(950) : roll < 95 ? 1000 + pick(9000)
+                                                                           : 30'000 + pick(61'000));
+    }
+
+    void passTime(int ms) {
         note(QString("%1 ms pass").arg(ms));
         keyTime_ += static_cast<quint64>(ms);
         // In slices shorter than the way from a kick-off to a goal, each checked: a new match
@@ -188,7 +253,10 @@ private:
             if (!held_.count(k)) up << k;
         }
         if (up.isEmpty()) return releaseKey();
-        const Qt::Key k = up[pick(static_cast<int>(up.size()))];
+        pressKey(up[pick(static_cast<int>(up.size()))]);
+    }
+
+    void pressKey(Qt::Key k) {
         held_.insert(k);
         note(QString("press %1").arg(QKeySequence(k).toString()));
         systemKey(QEvent::KeyPress, k, keyTime_ += 1 + pick(200));
@@ -198,7 +266,10 @@ private:
         if (held_.empty()) return pressKey();
         const Qt::Key k = *std::next(held_.begin(), pick(static_cast<int>(held_.size())));
         // X11 sends a repeat as a release and a press with one timestamp, not always flagged.
-        const bool flagged = chance(70);
+        repeatKey(k, chance(70));
+    }
+
+    void repeatKey(Qt::Key k, bool flagged) {
         note(QString("repeat %1 %2").arg(QKeySequence(k).toString(), flagged ? "flagged" : "unflagged"));
         keyTime_ += 30 + pick(20);
         systemKey(QEvent::KeyRelease, k, keyTime_, flagged);
@@ -207,7 +278,10 @@ private:
 
     void releaseKey() {
         if (held_.empty()) return pressKey();
-        const Qt::Key k = *std::next(held_.begin(), pick(static_cast<int>(held_.size())));
+        releaseKey(*std::next(held_.begin(), pick(static_cast<int>(held_.size()))));
+    }
+
+    void releaseKey(Qt::Key k) {
         held_.erase(k);
         note(QString("release %1").arg(QKeySequence(k).toString()));
         systemKey(QEvent::KeyRelease, k, keyTime_ += 1 + pick(200));
@@ -241,9 +315,12 @@ private:
     void click() {
         const QList<QWidget*> targets = controls();
         if (targets.isEmpty()) return passTime();
-        QPointer<QWidget> target = targets[pick(static_cast<int>(targets.size()))];
-        const Qt::MouseButton button = chance(80) ? Qt::LeftButton : chance(50) ? Qt::RightButton : Qt::MiddleButton;
-        note(QString("click %1 on %2/%3").arg(button).arg(target->window()->objectName(), nameOf(target)));
+        QWidget* target = targets[pick(static_cast<int>(targets.size()))];
+        clickOn(target, chance(80) ? Qt::LeftButton : chance(50) ? Qt::RightButton : Qt::MiddleButton);
+    }
+
+    void clickOn(QPointer<QWidget> target, Qt::MouseButton button) {
+        note(QString("click %1 on %2/%3").arg(button).arg(nameOf(target->window()), nameOf(target)));
         mouse(target, QEvent::MouseMove, Qt::NoButton);
         if (target) mouse(target, QEvent::MouseButtonPress, button);
         if (target) mouse(target, QEvent::MouseButtonRelease, button);
@@ -255,7 +332,10 @@ private:
             if (qobject_cast<app::Portrait*>(c)) portraits << c;
         }
         if (portraits.isEmpty()) return passTime();
-        QWidget* target = portraits[pick(static_cast<int>(portraits.size()))];
+        hoverOn(portraits[pick(static_cast<int>(portraits.size()))]);
+    }
+
+    void hoverOn(QWidget* target) {
         note("pointer over " + nameOf(target));
         mouse(target, QEvent::MouseMove, Qt::NoButton);
     }
@@ -268,9 +348,11 @@ private:
             if (auto* m = qobject_cast<app::MatchWindow*>(w)) matches << m;
         }
         if (matches.isEmpty()) return passTime();
-        app::MatchWindow* w = matches[pick(static_cast<int>(matches.size()))];
         const char* const names[] = {"mnuNewGame", "mnuPause", "mnuExit"};
-        const char* name = names[pick(3)];
+        menuCommandOn(matches[pick(static_cast<int>(matches.size()))], names[pick(3)]);
+    }
+
+    void menuCommandOn(app::MatchWindow* w, const QString& name) {
         note(QString("menu %1 of %2").arg(name, w->objectName()));
         w->findChild<QAction*>(name)->trigger();
     }
@@ -278,7 +360,10 @@ private:
     void closeWindow() {
         const QList<QWidget*> windows = visibleWindows();
         if (windows.isEmpty()) return passTime();
-        QWidget* w = windows[pick(static_cast<int>(windows.size()))];
+        closeWindowOf(windows[pick(static_cast<int>(windows.size()))]);
+    }
+
+    void closeWindowOf(QWidget* w) {
         QWidget* modal = QApplication::activeModalWidget();
         note("close box of " + nameOf(w) + (modal && modal != w ? " (blocked)" : ""));
         if (modal && modal != w) return;  // the window system does not close a blocked window
@@ -287,15 +372,19 @@ private:
     }
 
     void moveFocus() {
-        if (chance(50)) {
-            note("focus to another program");
-            elsewhere_.show();
-            elsewhere_.requestActivate();
-            return;
-        }
+        if (chance(50)) return focusElsewhere();
         const QList<QWidget*> windows = visibleWindows();
         if (windows.isEmpty()) return passTime();
-        QWidget* w = windows[pick(static_cast<int>(windows.size()))];
+        focusTo(windows[pick(static_cast<int>(windows.size()))]);
+    }
+
+    void focusElsewhere() {
+        note("focus to another program");
+        elsewhere_.show();
+        elsewhere_.requestActivate();
+    }
+
+    void focusTo(QWidget* w) {
         note("focus to " + nameOf(w));
         w->activateWindow();
     }
@@ -341,13 +430,22 @@ private:
         red = s.redGoals;
         blue = s.blueGoals;
         // A window on the screen shows its own count, and while its match runs alone that is the
-        // seconds left. (Where both match windows exist, each counts the one clock and sets it
-        // back to 90, and the other shows that at its next tick; a paused window shows the count
-        // its last clock tick or New Game wrote.)
+        // seconds left. Where both match windows exist, each counts the one clock down at its
+        // own tick and New Game sets it back to 90, and the other shows that at its next tick; a
+        // paused window shows the count its last clock tick or New Game wrote. So once the other
+        // window has gone (its close box), this one may still show its own last count, one more
+        // than the clock, until its next write, made with no other window counting.
+        auto& [sharedClock, lastShown] = clock_[w->objectName()];
+        if (other) {
+            sharedClock = true;
+        } else if (s.timeShown != lastShown) {
+            sharedClock = false;
+        }
+        lastShown = s.timeShown;
         const QString shown = App::text(const_cast<app::MatchWindow*>(w), "lblTime");
         const QString own = QString::fromStdString(timeText(s.timeShown));
         const QString left = QString::fromStdString(timeText(app_->context.declarations.TimeRemaining));
-        if (w->isVisible() && (shown != own || (!other && !s.paused && shown != left))) {
+        if (w->isVisible() && (shown != own || (!other && !sharedClock && !s.paused && shown != left))) {
             return QString("the clock reads \"%1\" with \"%2\"").arg(shown, left);
         }
         return {};
@@ -355,6 +453,7 @@ private:
 
     const quint64 seed_;
     const int steps_;
+    QStringList script_;
     std::mt19937_64 rng_;
     platform::QtMessageBox box_;
     std::unique_ptr<App> app_;
@@ -368,6 +467,7 @@ private:
     quint64 keyTime_ = 1000;  // the window system's clock, in ms
     std::set<Qt::Key> held_;
     std::map<QString, std::pair<int, int>> goals_;
+    std::map<QString, std::pair<bool, int>> clock_;  // by window: the other counted since, last count shown
     QStringList recent_;
     QString failure_;
 };
@@ -380,16 +480,22 @@ class TestRandomPlay : public QObject {
 private slots:
     void play_data();
     void play();
+    void replay_data();
+    void replay();
 };
 
 void TestRandomPlay::play_data() {
     QTest::addColumn<quint64>("seed");
+    quint64 first = 1, last = 3;
     if (qEnvironmentVariableIsSet("KESTROVA_RANDOM_PLAY_SEED")) {
-        const quint64 seed = qEnvironmentVariable("KESTROVA_RANDOM_PLAY_SEED").toULongLong();
-        QTest::addRow("seed %llu", static_cast<unsigned long long>(seed)) << seed;
-        return;
+        // "n", or "a-b" for the seeds a to b.
+        const QStringList range = qEnvironmentVariable("KESTROVA_RANDOM_PLAY_SEED").split('-');
+        first = range.first().toULongLong();
+        last = range.last().toULongLong();
     }
-    for (quint64 seed = 1; seed <= 3; ++seed) QTest::addRow("seed %llu", static_cast<unsigned long long>(seed)) << seed;
+    for (quint64 seed = first; seed <= last; ++seed) {
+        QTest::addRow("seed %llu", static_cast<unsigned long long>(seed)) << seed;
+    }
 }
 
 void TestRandomPlay::play() {
@@ -402,6 +508,37 @@ void TestRandomPlay::play() {
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     qInfo("%d steps, %d program runs, %d steps with a result box open", steps, play.programsRun(),
           play.stepsUnderABox());
+}
+
+// Failures the long play found, kept as scripts that bring the program back to where each was.
+void TestRandomPlay::replay_data() {
+    QTest::addColumn<QStringList>("script");
+    // Seeds 1 (step 8632) and 3 (step 56141): two matches count the shared clock; the one that
+    // counted last is closed, and the other still shows its own last count, one more than the
+    // clock, until its next tick. Two matches run at once when the unseen one-player match's
+    // result brings the start-up screen back beside its controls screen.
+    const QStringList bothRunning = {
+        "click 1 on frmStartUp/cmd1Player",
+        "click 1 on frmSelectPlayer/picOpponent(1)",
+        "91500 ms pass",
+        "click 1 on resultMessage/OK",
+        "click 1 on frmStartUp/cmd2Player",
+        "click 1 on frmControls2/cmdStartGame",
+        "700 ms pass",
+        "click 1 on frmControls/cmdStartGame",
+        "press Right",
+    };
+    QTest::newRow("the match that counted last is closed")
+        << bothRunning + QStringList{"38200 ms pass", "close box of frmPlayer1", "1000 ms pass", "release Right"};
+    QTest::newRow("the other match is closed")
+        << bothRunning + QStringList{"38500 ms pass", "close box of frmPlayer2", "1000 ms pass", "release Right"};
+}
+
+void TestRandomPlay::replay() {
+    QFETCH(QStringList, script);
+    RandomPlay play(1, script);
+    const QString failure = play.play();
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
 QTEST_MAIN(TestRandomPlay)

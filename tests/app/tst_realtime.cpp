@@ -52,45 +52,59 @@ void choose(app::ScreenFlow& f, int opponent) {
     VirtualApp::settle();
 }
 
-// Two-player play with pauses; an unseen one-player match behind its controls screen while a
-// two-player match runs, both counting the shared clock down to their results; a one-player
-// match with the bearing shown; another opponent chosen while the one-player window sleeps.
+void escOnControls(app::ScreenFlow& f) {
+    QTest::keyClick(f.controls(MatchKind::OnePlayer)->findChild<QWidget*>("cmdStartGame"), Qt::Key_Escape);
+    VirtualApp::settle();
+}
+void startTwo(app::ScreenFlow& f) {
+    click(f.startUp(), "cmd2Player");
+    click(f.controls(MatchKind::TwoPlayer), "cmdStartGame");
+}
+
+// An unseen one-player match behind its controls screen, to its result; two-player play with
+// pauses; then the one-player match started beside it, both counting the shared clock down to
+// their results, one with the bearing shown; a controls screen left and another opponent chosen
+// while the one-player window sleeps.
 std::vector<Input> session() {
     using F = app::ScreenFlow&;
     std::vector<Input> s = {
-        {200, "2 Player Game, Start Game", [](F f) { click(f.startUp(), "cmd2Player"); click(f.controls(MatchKind::TwoPlayer), "cmdStartGame"); }},
-        {1'000, "Left down", [](F f) { press(two(f), Qt::Key_Left); }},
-        {1'800, "D down", [](F f) { press(two(f), Qt::Key_D); }},
-        {2'503, "Left up", [](F f) { release(two(f), Qt::Key_Left); }},
-        {4'000, "F2", [](F f) { menuKey(two(f), Qt::Key_F2); }},
-        {5'000, "D up", [](F f) { release(two(f), Qt::Key_D); }},
-        {6'500, "F2", [](F f) { menuKey(two(f), Qt::Key_F2); }},
-        {7'000, "S down", [](F f) { press(two(f), Qt::Key_S); }},
-        {7'390, "S up", [](F f) { release(two(f), Qt::Key_S); }},
-        {8'000, "Up down", [](F f) { press(two(f), Qt::Key_Up); }},
-        {9'200, "Left down", [](F f) { press(two(f), Qt::Key_Left); }},
-        {14'000, "Up up, Left up", [](F f) { release(two(f), Qt::Key_Up); release(two(f), Qt::Key_Left); }},
-        {22'000, "Esc", [](F f) { menuKey(two(f), Qt::Key_Escape); }},
-        {25'000, "choose Mirrus", [](F f) { choose(f, 2); }},
-        {29'000, "Esc on the controls", [](F f) { QTest::keyClick(f.controls(MatchKind::OnePlayer)->findChild<QWidget*>("cmdStartGame"), Qt::Key_Escape); VirtualApp::settle(); }},
-        {31'000, "2 Player Game, Start Game", [](F f) { click(f.startUp(), "cmd2Player"); click(f.controls(MatchKind::TwoPlayer), "cmdStartGame"); }},
-        {32'000, "Right down", [](F f) { press(two(f), Qt::Key_Right); }},
-        {33'000, "W down", [](F f) { press(two(f), Qt::Key_W); }},
-        {35'000, "Right up, W up", [](F f) { release(two(f), Qt::Key_Right); release(two(f), Qt::Key_W); }},
-        // Both matches end at about 76 s, the second while the first one's result is open.
-        {80'000, "choose Olbran", [](F f) { choose(f, 5); }},
-        {84'000, "Start Game", [](F f) { click(f.controls(MatchKind::OnePlayer), "cmdStartGame"); }},
-        {85'000, "Ctrl down, Left down", [](F f) { press(one(f), Qt::Key_Control); press(one(f), Qt::Key_Left); }},
-        {87'000, "Up down", [](F f) { press(one(f), Qt::Key_Up); }},
-        {89'000, "Ctrl up, Left up, Up up", [](F f) { release(one(f), Qt::Key_Control); release(one(f), Qt::Key_Left); release(one(f), Qt::Key_Up); }},
-        {95'000, "Esc", [](F f) { menuKey(one(f), Qt::Key_Escape); }},
-        {99'000, "2 Player Game, Start Game", [](F f) { click(f.startUp(), "cmd2Player"); click(f.controls(MatchKind::TwoPlayer), "cmdStartGame"); }},
-        {104'000, "Esc", [](F f) { menuKey(two(f), Qt::Key_Escape); }},
-        // Mirrus draws numbers where Olbran, asleep until now, reseeded from the clock.
-        {108'000, "choose Mirrus", [](F f) { choose(f, 2); }},
+        {200, "choose Mirrus", [](F f) { choose(f, 2); }},
+        // Mirrus's result at 91 200 brings the start-up screen beside the controls screen.
+        {93'000, "2 Player Game, Start Game", [](F f) { startTwo(f); }},
+        {93'800, "Left down", [](F f) { press(two(f), Qt::Key_Left); }},
+        {94'600, "D down", [](F f) { press(two(f), Qt::Key_D); }},
+        {95'303, "Left up", [](F f) { release(two(f), Qt::Key_Left); }},
+        {96'800, "F2", [](F f) { menuKey(two(f), Qt::Key_F2); }},
+        {97'800, "D up", [](F f) { release(two(f), Qt::Key_D); }},
+        {99'300, "F2", [](F f) { menuKey(two(f), Qt::Key_F2); }},
+        {99'800, "S down", [](F f) { press(two(f), Qt::Key_S); }},
+        {100'190, "S up", [](F f) { release(two(f), Qt::Key_S); }},
+        {100'800, "Up down", [](F f) { press(two(f), Qt::Key_Up); }},
+        {102'000, "Left down", [](F f) { press(two(f), Qt::Key_Left); }},
+        {106'800, "Up up, Left up", [](F f) { release(two(f), Qt::Key_Up); release(two(f), Qt::Key_Left); }},
         {110'000, "Start Game", [](F f) { click(f.controls(MatchKind::OnePlayer), "cmdStartGame"); }},
+        {111'000, "Right down", [](F f) { press(two(f), Qt::Key_Right); }},
+        {112'000, "W down", [](F f) { press(two(f), Qt::Key_W); }},
+        {114'000, "Right up, W up", [](F f) { release(two(f), Qt::Key_Right); release(two(f), Qt::Key_W); }},
+        {115'000, "Ctrl down, Left down", [](F f) { press(one(f), Qt::Key_Control); press(one(f), Qt::Key_Left); }},
+        {117'000, "Up down", [](F f) { press(one(f), Qt::Key_Up); }},
+        {119'000, "Ctrl up, Left up, Up up", [](F f) { release(one(f), Qt::Key_Control); release(one(f), Qt::Key_Left); release(one(f), Qt::Key_Up); }},
+        // Both matches end at about 161 s (wall), the second while the first one's result is open.
+        {170'000, "choose Fennic", [](F f) { choose(f, 4); }},
+        {172'000, "Esc on the controls", [](F f) { escOnControls(f); }},
+        {175'000, "choose Olbran", [](F f) { choose(f, 5); }},
+        {178'000, "Start Game", [](F f) { click(f.controls(MatchKind::OnePlayer), "cmdStartGame"); }},
+        {179'000, "Ctrl down, Left down", [](F f) { press(one(f), Qt::Key_Control); press(one(f), Qt::Key_Left); }},
+        {181'000, "Up down", [](F f) { press(one(f), Qt::Key_Up); }},
+        {183'000, "Ctrl up, Left up, Up up", [](F f) { release(one(f), Qt::Key_Control); release(one(f), Qt::Key_Left); release(one(f), Qt::Key_Up); }},
+        {189'000, "Esc", [](F f) { menuKey(one(f), Qt::Key_Escape); }},
+        {193'000, "2 Player Game, Start Game", [](F f) { startTwo(f); }},
+        {198'000, "Esc", [](F f) { menuKey(two(f), Qt::Key_Escape); }},
+        // Mirrus draws numbers where Olbran, asleep until now, reseeded from the clock.
+        {202'000, "choose Mirrus", [](F f) { choose(f, 2); }},
+        {204'000, "Start Game", [](F f) { click(f.controls(MatchKind::OnePlayer), "cmdStartGame"); }},
         // A last look, once the one-player match has shown its result.
-        {203'000, "end", [](F f) { f.context().scheduler.catchUp(); }},
+        {297'000, "end", [](F f) { f.context().scheduler.catchUp(); }},
     };
     return s;
 }
@@ -164,7 +178,7 @@ void TestRealTime::realTimeDriverReachesTheVirtualClocksState() {
     std::vector<Step> steps;
     std::vector<std::int64_t> boxClosedAt;
     const std::vector<Input> inputs = session();
-    const std::vector<std::int64_t> stallsAt = {18'000, 60'000};  // wall time, 3 s each
+    const std::vector<std::int64_t> stallsAt = {100'000, 130'000};  // wall time, 3 s each
     std::int64_t stalled = 0;
 
     {
@@ -215,7 +229,7 @@ void TestRealTime::realTimeDriverReachesTheVirtualClocksState() {
         }
         QCOMPARE(app.clock.stalledMs(), stalled);
         QVERIFY2(steps.size() > 5'000, qPrintable(QString::number(steps.size())));
-        QCOMPARE(app.messageBox.texts.size(), 3);  // both matches of the shared clock, then Mirrus's
+        QCOMPARE(app.messageBox.texts.size(), 4);  // Mirrus unseen, both matches of the shared clock, Mirrus
     }
 
     VirtualApp app;
@@ -267,12 +281,14 @@ void TestRealTime::sleepingWindowsChangeNothing() {
             QCOMPARE(skipped[i], full[i]);
         }
     }
-    // Asleep after Exit; the one-player window against Mirrus never, since its brain draws
-    // numbers; asleep again once Olbran is chosen, and after the last two exits.
-    QVERIFY(sleepers.value(24'500).contains("frmPlayer2"));
-    QVERIFY(!sleepers.value(79'000).contains("frmPlayer1"));
-    QVERIFY(sleepers.value(83'000).contains("frmPlayer1"));
-    QCOMPARE(sleepers.value(107'000), QString("frmPlayer1 frmPlayer2 "));
+    // The one-player window never sleeps while it plays Mirrus, whose brain draws numbers, even
+    // hidden and paused; the two-player window sleeps once its match is left; the one-player
+    // window sleeps once an opponent who draws none is chosen, and after the last exits.
+    QCOMPARE(sleepers.value(80'000), QString());
+    QCOMPARE(sleepers.value(160'000), QString("frmPlayer2 "));
+    QCOMPARE(sleepers.value(174'000), QString("frmPlayer1 frmPlayer2 "));
+    QCOMPARE(sleepers.value(191'000), QString("frmPlayer1 frmPlayer2 "));
+    QCOMPARE(sleepers.value(200'000), QString("frmPlayer1 frmPlayer2 "));
 }
 
 QTEST_MAIN(TestRealTime)
