@@ -44,6 +44,7 @@ private slots:
     void ctrlShowsTheBearing();
     void unseenMatchEndsBehindControls();
     void leftUnseenMatchBringsNoResultBehindSelection();
+    void matchEndingBehindSelectionLeavesTheScreensAlone();
     void oneWindowCountsTheSharedClockPastZero();
     void assistiveTechnologyReadsScoreAndTime();
     void labelsPaintAsQLabelDoes();
@@ -471,6 +472,32 @@ void TestMatchWindow::leftUnseenMatchBringsNoResultBehindSelection() {
     App::settle();
     QVERIFY(app.flow.existingControls(MatchKind::OnePlayer)->isVisible());
     QVERIFY(!app.flow.existingStartUp()->isVisible());
+}
+
+void TestMatchWindow::matchEndingBehindSelectionLeavesTheScreensAlone() {
+    // With two matches running, one is left and the opponent selection opened: the other match
+    // ends behind it. Every way out of the selection shows a screen of its own, so the start-up
+    // screen does not come up beside the modal selection.
+    App app;
+    app.chooseOpponent(1);
+    app.advance(91'000);
+    App::settle();
+    app::MatchWindow* two = app.startTwoPlayer();
+    App::click(app.flow.existingControls(MatchKind::OnePlayer), "cmdStartGame");
+    QTest::keyClick(app.player1(), Qt::Key_Escape);
+    App::settle();
+    App::click(app.flow.existingStartUp(), "cmd1Player");
+    QVERIFY(two->isVisible());
+    app.messageBox.texts.clear();
+    app.advance(95'000);
+    App::settle();
+    QCOMPARE(app.messageBox.texts.size(), 1);
+    QVERIFY(!two->isVisible());
+    QVERIFY(app.flow.existingSelectPlayer()->isVisible());
+    QVERIFY(!app.flow.existingStartUp()->isVisible());
+    QTest::mouseClick(app.flow.existingSelectPlayer()->portrait(2), Qt::LeftButton);
+    App::settle();
+    QVERIFY(app.flow.existingControls(MatchKind::OnePlayer)->isVisible());
 }
 
 void TestMatchWindow::oneWindowCountsTheSharedClockPastZero() {
