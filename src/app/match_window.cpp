@@ -362,9 +362,16 @@ void MatchWindow::onCountdown() {
     exitMatch();
 }
 
+// A key or pad that changed what the next movement tick does is shown at that tick, without
+// waiting for the next screen refresh.
+void MatchWindow::answerPromptly(const KeyFlags& red, const KeyFlags& blue) {
+    if (state_.redKeys != red || state_.blueKeys != blue) context_.scheduler.showNextTickPromptly(tmrMovePlayers_);
+}
+
 void MatchWindow::keyPressEvent(QKeyEvent* event) {
     wake();
     const int code = virtualKeyCode(event->key(), event->nativeScanCode());
+    const KeyFlags red = state_.redKeys, blue = state_.blueKeys;
     switch (keyDown(state_, code)) {
         case KeyAction::Exit: exitMatch(); return;
         case KeyAction::ShowDirection:
@@ -376,6 +383,7 @@ void MatchWindow::keyPressEvent(QKeyEvent* event) {
         default: break;
     }
     render();
+    answerPromptly(red, blue);
     if (code == 0) QMainWindow::keyPressEvent(event);
 }
 
@@ -391,12 +399,14 @@ void MatchWindow::keyReleaseEvent(QKeyEvent* event) {
 
 void MatchWindow::inputKey(int keyCode, bool down, InputSource source) {
     wake();
+    const KeyFlags red = state_.redKeys, blue = state_.blueKeys;
     if (down) {
         keyDown(state_, keyCode, source);
     } else {
         keyUp(state_, keyCode, source);
     }
     render();
+    answerPromptly(red, blue);
 }
 
 void MatchWindow::releaseInput(InputSource source) {

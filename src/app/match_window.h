@@ -109,6 +109,7 @@ private:
     void restartCountdown();
     void onCountdown();
     void releaseHumanKeys();
+    void answerPromptly(const KeyFlags& redBefore, const KeyFlags& blueBefore);
     QLabel* hiddenLabel(const QString& name, const QString& text, int x, int y, int w, int h, const QFont& font);
 
     ScreenFlow& flow_;

@@ -68,6 +68,13 @@ void Scheduler::setSeen(TimerId id, bool seen, int lateByMs) {
     timetableChanged();
 }
 
+void Scheduler::showNextTickPromptly(TimerId id) {
+    auto it = timers_.find(id);
+    if (it == timers_.end() || it->second.prompt) return;
+    it->second.prompt = true;
+    timetableChanged();
+}
+
 void Scheduler::setDormant(TimerId id, bool dormant) {
     auto it = timers_.find(id);
     if (it == timers_.end() || it->second.dormant == dormant) return;
@@ -137,7 +144,7 @@ std::optional<std::int64_t> Scheduler::nextWake(int unseenLagMs, std::int64_t se
         if (!t.active || t.running || sleeps(t)) continue;
         std::int64_t at = t.due + (t.seen ? t.lateByMs : unseenLagMs);
         // The first of its ticks from `seenFrom` on.
-        if (t.seen && at < seenFrom) at += (seenFrom - at + t.intervalMs - 1) / t.intervalMs * t.intervalMs;
+        if (t.seen && !t.prompt && at < seenFrom) at += (seenFrom - at + t.intervalMs - 1) / t.intervalMs * t.intervalMs;
         if (!wake || at < *wake) wake = at;
     }
     return wake;
@@ -151,6 +158,7 @@ void Scheduler::fire(TimerId id) {
     const std::int64_t dueBefore = t.due;
     const int intervalBefore = t.intervalMs;
     t.running = true;
+    t.prompt = false;
     if (t.seen) ++seenTicksRun_;
     Tick tick = t.tick;  // the tick may remove its own timer
     tick();

@@ -49,6 +49,11 @@ public:
     // instants, when it next wakes. It decides when ticks run, never which. New timers are seen.
     void setSeen(TimerId id, bool seen, int lateByMs = 0);
 
+    // The timer's next tick answers an input (a key that sets a flag the tick reads): the real-time
+    // driver wakes for it at its own instant even within a screen refresh of the last picture, so
+    // that the input shows at the first tick that can show it. Cleared as that tick runs.
+    void showNextTickPromptly(TimerId id);
+
     // A dormant timer's ticks are skipped: its due instants move on and its tick does not run.
     // Only for ticks that provably change nothing. Waking a timer that skipped a tick at this very
     // instant runs that tick now, so a tick whose effect depends on nothing but its instant (a
@@ -95,9 +100,9 @@ public:
     void removeAdvanceHook(HookId id);
 
     // The instant the process must next wake: the earliest seen tick due at or after `seenFrom`
-    // (those due before it run unseen, in their turn), or an unseen one `unseenLagMs` after it
-    // falls due (so no catch-up grows without bound); if no timer changes meanwhile. None if no
-    // timer but dormant ones runs.
+    // (those due before it run unseen, in their turn) or a prompt one at its own instant, or an
+    // unseen one `unseenLagMs` after it falls due (so no catch-up grows without bound); if no
+    // timer changes meanwhile. None if no timer but dormant ones runs.
     std::optional<std::int64_t> nextWake(int unseenLagMs,
                                          std::int64_t seenFrom = std::numeric_limits<std::int64_t>::min()) const;
     // The instant of the last advance in which a seen tick ran: what is on the screen was made
@@ -118,6 +123,7 @@ private:
         bool active = false;
         bool running = false;  // inside its own tick
         bool seen = true;
+        bool prompt = false;  // the next tick is shown without waiting for the next refresh
         int lateByMs = 0;
         bool dormant = false;
         std::int64_t due = 0;          // next tick, while active

@@ -76,6 +76,7 @@ private slots:
     void dormantTimersSkipTheirTicks();
 
     // RealTimeScheduler
+    void realTimeRunsTheVirtualSequence_data();
     void realTimeRunsTheVirtualSequence();
     void realTimeWakesOnlyForSeenTicks();
     void realTimeHeldPresentKeepsInputAtItsTick();
@@ -450,16 +451,27 @@ struct Timetable {
             s.start(ids[4]);
         }
         s.setSeen(ids[1], n % 2 == 0);
+        // A key that the next movement tick answers.
+        if (n % 4 == 0) s.showNextTickPromptly(ids[1]);
     }
 };
 
 }  // namespace
 
+void TestScheduler::realTimeRunsTheVirtualSequence_data() {
+    QTest::addColumn<double>("framePeriodMs");
+    QTest::newRow("a wake-up for every seen tick") << 0.0;
+    QTest::newRow("one picture per 60 Hz refresh") << 1000.0 / 60;
+}
+
 void TestScheduler::realTimeRunsTheVirtualSequence() {
-    // Wake-ups early, on time, late, bunched and after a stall, and inputs at random instants:
-    // after each, the log is the virtual clock's log up to that instant.
+    // Wake-ups early, on time, late, bunched and after a stall, and inputs at random instants,
+    // some just after a picture: after each, the log is the virtual clock's log up to that
+    // instant.
+    QFETCH(double, framePeriodMs);
     FakeWall wall;
     RealTimeScheduler rt(&wall);
+    rt.setFramePeriod(framePeriodMs);
     VirtualClock vc;
     Timetable real, virt;
     real.build(rt);
@@ -467,13 +479,17 @@ void TestScheduler::realTimeRunsTheVirtualSequence() {
     std::mt19937 rng(7);
     int inputs = 0;
     for (int step = 0; step < 6000; ++step) {
-        const auto wake = rt.nextWake(RealTimeScheduler::kUnseenLagMs);
+        const auto wake = rt.plannedWake();
         QVERIFY(wake);
         const std::int64_t planned = *wake + rt.stalledMs();
         const int roll = int(rng() % 100);
         const std::int64_t stalledBefore = rt.stalledMs();
-        if (roll < 5) {
-            wall.ms = std::max(wall.ms, planned - std::int64_t(rng() % planned));  // an input, anywhere before
+        if (roll < 8) {
+            if (roll < 5) {
+                wall.ms = std::max(wall.ms, planned - std::int64_t(rng() % planned));  // an input, anywhere before
+            } else {
+                wall.ms = std::max(wall.ms, rt.nowMs() + rt.stalledMs() + 1);  // just after the last picture
+            }
             rt.catchUp();
             vc.advanceTo(rt.nowMs());
             real.input(rt, inputs);
@@ -557,20 +573,29 @@ void TestScheduler::realTimeHeldPresentKeepsInputAtItsTick() {
 
 void TestScheduler::realTimeShowsOneFramePerRefresh_data() {
     QTest::addColumn<double>("periodMs");
+    QTest::addColumn<int>("pressAt");  // an input answered by the next movement tick, or -1
     QTest::addColumn<Times>("wakes");
     QTest::addColumn<Times>("moves");
     const Times all = every(10, 10, 100);
-    QTest::newRow("no period: every seen tick") << 0.0 << all << all;
-    QTest::newRow("120 Hz: every seen tick") << 1000.0 / 120 << all << all;
+    QTest::newRow("no period: every seen tick") << 0.0 << -1 << all << all;
+    QTest::newRow("120 Hz: every seen tick") << 1000.0 / 120 << -1 << all << all;
     // Never two pictures within one refresh: the first seen tick a whole period after the last.
-    QTest::newRow("60 Hz: every other movement tick") << 1000.0 / 60 << Times{10, 30, 50, 70, 90} << every(10, 10, 90);
-    QTest::newRow("30 Hz") << 1000.0 / 30 << Times{10, 50, 90} << every(10, 10, 90);
+    QTest::newRow("60 Hz: every other movement tick") << 1000.0 / 60 << -1 << Times{10, 30, 50, 70, 90}
+                                                      << every(10, 10, 90);
+    QTest::newRow("30 Hz") << 1000.0 / 30 << -1 << Times{10, 50, 90} << every(10, 10, 90);
+    // A press just after a picture is shown by the next movement tick, in a picture of its own;
+    // the refresh rule then counts from that picture.
+    QTest::newRow("60 Hz, a press just after a picture") << 1000.0 / 60 << 12 << Times{10, 12, 20, 40, 60, 80, 100}
+                                                         << all;
+    QTest::newRow("30 Hz, a press just after a picture") << 1000.0 / 30 << 52 << Times{10, 50, 52, 60, 100}
+                                                         << all;
 }
 
 // Movement (10 ms) and ball (40 ms) seen, a 1 ms timer unseen; the process always wakes as
 // planned. Each wake-up stands at its own instant and every tick ran at its own.
 void TestScheduler::realTimeShowsOneFramePerRefresh() {
     QFETCH(double, periodMs);
+    QFETCH(int, pressAt);
     QFETCH(Times, wakes);
     QFETCH(Times, moves);
     FakeWall wall;
@@ -584,8 +609,15 @@ void TestScheduler::realTimeShowsOneFramePerRefresh() {
     rt.setFramePeriod(periodMs);
     Times woke;
     while (rt.plannedWake() <= 100) {
-        wall.ms = *rt.plannedWake();
-        rt.wakeUp();
+        if (pressAt >= 0 && *rt.plannedWake() > pressAt) {
+            // The input's event catches the ticks up to its instant first, as the driver does.
+            wall.ms = std::exchange(pressAt, -1);
+            rt.catchUp();
+            rt.showNextTickPromptly(moveId);
+        } else {
+            wall.ms = *rt.plannedWake();
+            rt.wakeUp();
+        }
         woke.push_back(rt.nowMs());
     }
     QCOMPARE(woke, wakes);
