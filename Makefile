@@ -50,7 +50,7 @@ package:
 	  -DCMAKE_EXE_LINKER_FLAGS="$$($(BUILDFLAGS) --get LDFLAGS)"
 	cmake --build $(PACKAGE_DIR) -j $(JOBS)
 	rm -f $(PACKAGE_DIR)/*.deb
-	cd $(PACKAGE_DIR) && cpack
+	cd $(PACKAGE_DIR) && umask 022 && cpack  # the .deb's members get modes from the umask
 	lintian --fail-on error,warning $(PACKAGE_DIR)/*.deb
 	tests/package/depends.sh $(PACKAGE_DIR)/*.deb scripts/install-deps
 
