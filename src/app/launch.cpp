@@ -68,15 +68,15 @@ QStringList unknownPlatformPlugins() {
 }
 
 // Names the unknown plugins and the ones Qt has, from the list in Qt's own fatal message.
-std::string unknownPlugins(const QStringList& names, const QString& fatalText) {
+QString unknownPlugins(const QStringList& names, const QString& fatalText) {
     static const QRegularExpression availableLine(R"(^Available platform plugins are: (.*)\.$)",
                                                   QRegularExpression::MultilineOption);
     const auto available = availableLine.match(fatalText);
-    const std::string message = QString("unknown Qt platform plugin%1 \"%2\"")
-                                    .arg(names.size() > 1 ? "s" : "", names.join("\", \""))
-                                    .toStdString();
-    if (!available.hasMatch()) return message + ", and Qt has no platform plugin installed";
-    return message + "; the available ones are: " + available.captured(1).toStdString();
+    const QString unknown = QString(names.size() > 1 ? "unknown Qt platform plugins \"%1\""
+                                                     : "unknown Qt platform plugin \"%1\"")
+                                .arg(names.join("\", \""));
+    if (!available.hasMatch()) return QString("%1, and Qt has no platform plugin installed").arg(unknown);
+    return QString("%1; the available ones are: %2").arg(unknown, available.captured(1));
 }
 
 // Qt reports a platform plugin that could not start as a fatal message and would abort next;
@@ -90,7 +90,7 @@ void holdStartUpMessage(QtMsgType type, const QMessageLogContext& context, const
     if (!text.contains("no Qt platform plugin could be initialized")) {
         std::fprintf(stderr, "%s: %s\n", programName.c_str(), qPrintable(text));
     } else if (!unknown.isEmpty()) {
-        std::fprintf(stderr, "%s: %s\n", programName.c_str(), unknownPlugins(unknown, text).c_str());
+        std::fprintf(stderr, "%s: %s\n", programName.c_str(), qPrintable(unknownPlugins(unknown, text)));
     } else {
         std::fprintf(stderr, "%s: %s; start it from a desktop session, or on a virtual screen with: xvfb-run %s\n",
                      programName.c_str(), missingSession().c_str(), programName.c_str());
