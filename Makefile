@@ -5,14 +5,15 @@
 #   make install  build the game and its desktop files, install them under PREFIX (/usr/local;
 #                 with sudo unless root: PREFIX=~/.local SUDO= installs for one user)
 #   make package  build the Debian package (build-deb/*.deb) and check it with lintian
+#   make reproducible-check  build the package in two fresh clones and compare them byte for byte
 BUILD_DIR ?= build
 PACKAGE_DIR ?= build-deb
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
-BUILDFLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags
+BUILDFLAGS = DEB_BUILD_MAINT_OPTIONS="hardening=+all reproducible=+all" dpkg-buildflags
 SUDO ?= $(if $(filter 0,$(shell id -u)),,sudo)
 
-.PHONY: run test install package configure clean sanitize random-play
+.PHONY: run test install package reproducible-check configure clean sanitize random-play
 
 configure:
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DKESTROVA_BUILD_TESTS=ON -DKESTROVA_BUILD_BENCH=ON
@@ -35,16 +36,28 @@ install:
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target kestrova-soccer desktop_data
 	$(SUDO) cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
-# A build of its own, laid out as Debian lays out games, with Debian's hardening flags.
+# A build of its own, laid out as Debian lays out games, with Debian's hardening flags, and
+# reproducible: the same commit gives the same .deb, byte for byte, from any folder. CPack sets
+# every time in the package to SOURCE_DATE_EPOCH (the last commit's time unless given); the
+# compiler writes the source folder as "." (dpkg-buildflags) and the build folder as "build-deb".
+package: export SOURCE_DATE_EPOCH ?= $(shell tools/source-date-epoch)
 package:
 	./scripts/install-deps build run package
 	cmake -S . -B $(PACKAGE_DIR) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
 	  -DKESTROVA_DEBIAN_LAYOUT=ON -DKESTROVA_BUILD_TESTS=OFF -DKESTROVA_BUILD_BENCH=OFF \
-	  -DCMAKE_CXX_FLAGS="$$($(BUILDFLAGS) --get CPPFLAGS) $$($(BUILDFLAGS) --get CXXFLAGS)" \
+	  -DCMAKE_CXX_FLAGS="$$($(BUILDFLAGS) --get CPPFLAGS) $$($(BUILDFLAGS) --get CXXFLAGS) \
+	    -ffile-prefix-map=$(abspath $(PACKAGE_DIR))=build-deb" \
 	  -DCMAKE_EXE_LINKER_FLAGS="$$($(BUILDFLAGS) --get LDFLAGS)"
 	cmake --build $(PACKAGE_DIR) -j $(JOBS)
-	cd $(PACKAGE_DIR) && cpack
-	lintian --fail-on error $(PACKAGE_DIR)/*.deb
+	rm -f $(PACKAGE_DIR)/*.deb
+	cd $(PACKAGE_DIR) && umask 022 && cpack  # the .deb's members get modes from the umask
+	lintian --fail-on error,warning $(PACKAGE_DIR)/*.deb
+	tests/package/depends.sh $(PACKAGE_DIR)/*.deb scripts/install-deps
+
+# Takes minutes: two whole package builds, one after the other.
+reproducible-check:
+	./scripts/install-deps build run package
+	tests/package/reproducible.sh .
 
 # Everything built with AddressSanitizer and UndefinedBehaviorSanitizer (Debug) in its own folder,
 # and the whole test suite run there; any report fails the run.

@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -55,6 +56,31 @@ std::string missingSession() {
     return "cannot reach the graphical session at " + set.join(", ").toStdString();
 }
 
+// The platform plugins asked for (-platform or QT_QPA_PLATFORM) that Qt has none of, as its
+// warnings name them. Empty when one that Qt has was tried and failed: then the session is at fault.
+QStringList unknownPlatformPlugins() {
+    static const QRegularExpression notFound(R"re(^Could not find the Qt platform plugin "([^"]*)")re");
+    QStringList unknown;
+    for (const HeldMessage& message : heldMessages) {
+        if (message.category != "qt.qpa.plugin") continue;
+        if (message.text.contains("even though it was found")) return {};
+        if (const auto match = notFound.match(message.text); match.hasMatch()) unknown << match.captured(1);
+    }
+    return unknown;
+}
+
+// Names the unknown plugins and the ones Qt has, from the list in Qt's own fatal message.
+QString unknownPlugins(const QStringList& names, const QString& fatalText) {
+    static const QRegularExpression availableLine(R"(^Available platform plugins are: (.*)\.$)",
+                                                  QRegularExpression::MultilineOption);
+    const auto available = availableLine.match(fatalText);
+    const QString unknown = QString(names.size() > 1 ? "unknown Qt platform plugins \"%1\""
+                                                     : "unknown Qt platform plugin \"%1\"")
+                                .arg(names.join("\", \""));
+    if (!available.hasMatch()) return QString("%1, and Qt has no platform plugin installed").arg(unknown);
+    return QString("%1; the available ones are: %2").arg(unknown, available.captured(1));
+}
+
 // Qt reports a platform plugin that could not start as a fatal message and would abort next;
 // end with status 1 instead.
 void holdStartUpMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
@@ -62,11 +88,14 @@ void holdStartUpMessage(QtMsgType type, const QMessageLogContext& context, const
         heldMessages.push_back({type, context.category, text});
         return;
     }
-    if (text.contains("no Qt platform plugin could be initialized")) {
+    const QStringList unknown = unknownPlatformPlugins();
+    if (!text.contains("no Qt platform plugin could be initialized")) {
+        std::fprintf(stderr, "%s: %s\n", programName.c_str(), qPrintable(text));
+    } else if (!unknown.isEmpty()) {
+        std::fprintf(stderr, "%s: %s\n", programName.c_str(), qPrintable(unknownPlugins(unknown, text)));
+    } else {
         std::fprintf(stderr, "%s: %s; start it from a desktop session, or on a virtual screen with: xvfb-run %s\n",
                      programName.c_str(), missingSession().c_str(), programName.c_str());
-    } else {
-        std::fprintf(stderr, "%s: %s\n", programName.c_str(), qPrintable(text));
     }
     std::fflush(stderr);
     std::_Exit(1);  // mid-construction of the application: run no destructors

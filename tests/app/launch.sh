@@ -1,14 +1,23 @@
 #!/usr/bin/env bash
 # Starting the program from a shell: --help and --version with no graphical session, arguments it
-# refuses, Qt's own options that it leaves to Qt, and starts where no display can be reached.
+# refuses, Qt's own options that it leaves to Qt, starts where no display can be reached, and a
+# platform plugin Qt does not have, asked for beside a display that works (a private Xvfb).
 # Each case runs with a clean environment, so nothing of the caller's session leaks in.
 set -uo pipefail
 binary=$(realpath "$1")
 version="$2"
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+xvfb_pid=""
+trap '[ -z "$xvfb_pid" ] || { kill "$xvfb_pid"; wait "$xvfb_pid"; } 2>/dev/null; rm -rf "$work"' EXIT
 mkdir -m 700 "$work/runtime"
 cd "$work"  # where a core dump would land
+
+# Xvfb picks a free display number and writes it into the pipe once it accepts connections.
+mkfifo "$work/display"
+Xvfb -displayfd 3 -nolisten tcp -screen 0 640x480x24 3>"$work/display" >/dev/null 2>&1 &
+xvfb_pid=$!
+read -r -t 60 number <"$work/display" || { echo "FAIL Xvfb did not start"; exit 1; }
+display=":$number"
 failures=0
 passes=0
 
@@ -45,6 +54,8 @@ ulimit -c unlimited 2>/dev/null
 usage="Usage: .*kestrova-soccer \[options\]"
 no_session="kestrova-soccer: no graphical session to open a window in \(neither DISPLAY nor WAYLAND_DISPLAY is set\); start it from a desktop session, or on a virtual screen with: xvfb-run kestrova-soccer"
 unreachable="kestrova-soccer: cannot reach the graphical session at"
+unknown="kestrova-soccer: unknown Qt platform plugin"
+available="; the available ones are: ([a-z0-9-]+, )*xcb(, [a-z0-9-]+)*"
 
 #      name                              status stdout                         stderr                                 lines  environment                                    -- arguments
 expect "version"                         0 "Kestrova Soccer $version"          ""                                     0      --   --version
@@ -59,6 +70,13 @@ expect "Qt's options are Qt's"           2 ""                                  "
 expect "no display variable"             1 ""                                  "$no_session"                          1      --
 expect "X display unreachable"           1 ""                                  "$unreachable DISPLAY=:4242;.*"        1      DISPLAY=:4242                                  --
 expect "Wayland display unreachable"     1 ""                                  "$unreachable WAYLAND_DISPLAY=$work/none;.*"  1  WAYLAND_DISPLAY="$work/none" QT_QPA_PLATFORM=wayland  --
+expect "X display reachable"             2 ""                                  "kestrova-soccer: Unknown option 'bogus'\\."  any  DISPLAY="$display"      --   -platform xcb --bogus
+expect "unknown plugin beside a display" 1 ""                                  "$unknown \"nosuch\"$available"          1      DISPLAY="$display"                             --   -platform nosuch
+expect "unknown plugin from the variable" 1 ""                                 "$unknown \"nosuch\"$available"          1      DISPLAY="$display" QT_QPA_PLATFORM=nosuch      --
+expect "unknown plugins, none known"     1 ""                                  "kestrova-soccer: unknown Qt platform plugins \"nosuch\", \"other\"$available"  1  DISPLAY="$display"  --  -platform "nosuch;other"
+expect "unknown plugin, no display"      1 ""                                  "$unknown \"nosuch\"$available"          1      --   -platform nosuch
+# A known plugin that fails after an unknown one: the session is what is missing.
+expect "unknown, then unreachable"       1 ""                                  "$unreachable DISPLAY=:4242;.*"        1      DISPLAY=:4242                                  --   -platform "nosuch;xcb"
 
 # The usage follows a refused argument on stderr.
 env -i PATH="$PATH" HOME="$work" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=offscreen "$binary" --bogus 2>err >/dev/null
