@@ -4,6 +4,8 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <fontconfig/fontconfig.h>
+#include <thread>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -59,7 +61,12 @@ int main(int argc, char* argv[]) {
     // Qt's own event loop rather than GLib's: the same events for fewer system calls per wake-up.
     // Nothing of ours needs GLib's loop.
     if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
+    // The first text drawn makes fontconfig read its configuration and caches, which takes as long
+    // as everything else before the first window. It reads them beside Qt's connection to the
+    // window system, and the first screen is made once it is done.
+    std::thread fontsLoading([] { FcInit(); });
     const auto app = kestrova::app::openApplication(argc, argv);
+    fontsLoading.join();
     if (const auto status = kestrova::app::rejectArguments(QCoreApplication::arguments())) return *status;
     // Hidden match windows live on; the program ends only by its own End.
     QApplication::setQuitOnLastWindowClosed(false);

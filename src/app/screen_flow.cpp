@@ -20,10 +20,12 @@ namespace kestrova::app {
 ScreenFlow::ScreenFlow(AppContext& context, std::function<void()> quit)
     : context_(context), quit_(std::move(quit)) {
     initAssets();
-    // One icon for every window: the window system is given pictures of it at several sizes,
-    // which Qt renders from the SVG once and keeps. An icon object per window would render and
-    // cache them anew for each window that opens.
-    QApplication::setWindowIcon(QIcon(":/icon.svg"));
+    // One icon for every window: the window system is given its pictures at several sizes, made
+    // from the SVG at build time. An icon object per window would decode and cache them anew for
+    // each window that opens.
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128}) icon.addFile(QStringLiteral(":/icon/%1.png").arg(size));
+    QApplication::setWindowIcon(icon);
     Portrait::installAccessibleInterface();
     qApp->installEventFilter(this);
     qApp->installEventFilter(&heldKeys_);

@@ -149,12 +149,24 @@ QPixmap renderSvg(const QString& resource, QSize size, qreal devicePixelRatio) {
     return pixmap;
 }
 
+const QPixmap& SvgPicture::drawnFor(const QWidget* widget) {
+    const qreal ratio = widget->devicePixelRatioF();
+    if (pixmap_.isNull() || pixmap_.devicePixelRatio() != ratio || pixmap_.deviceIndependentSize() != widget->size()) {
+        pixmap_ = renderSvg(resource_, widget->size(), ratio);
+    }
+    return pixmap_;
+}
+
+void PictureLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, picture_.drawnFor(this));
+}
+
 QLabel* makePicture(QWidget* parent, const QString& name, const QString& resource, int x, int y, int w, int h,
                     const QString& accessibleName) {
-    auto* picture = new QLabel(parent);
+    auto* picture = new PictureLabel(parent, resource);
     picture->setObjectName(name);
     picture->setGeometry(pxRect(x, y, w, h));
-    picture->setPixmap(renderSvg(resource, picture->size(), parent->devicePixelRatioF()));
     picture->setAccessibleName(accessibleName);
     return picture;
 }
@@ -180,19 +192,18 @@ namespace kestrova::app {
 
 PictureButton::PictureButton(QWidget* parent, const QString& name, const QString& resource, int x, int y, int w,
                              int h, const QString& accessibleName)
-    : QAbstractButton(parent) {
+    : QAbstractButton(parent), picture_(resource) {
     setObjectName(name);
     setGeometry(pxRect(x, y, w, h));
     setFocusPolicy(Qt::NoFocus);
     setText(accessibleName);
     setAccessibleName(accessibleName);
     setCursor(Qt::PointingHandCursor);
-    pixmap_ = renderSvg(resource, size(), parent->devicePixelRatioF());
 }
 
 void PictureButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawPixmap(rect(), pixmap_);
+    painter.drawPixmap(rect(), picture_.drawnFor(this));
 }
 
 }  // namespace kestrova::app

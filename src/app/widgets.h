@@ -67,6 +67,18 @@ QLabel* makePicture(QWidget* parent, const QString& name, const QString& resourc
 // The picture of a resource rendered at `size` pixels (device-pixel aware).
 QPixmap renderSvg(const QString& resource, QSize size, qreal devicePixelRatio = 1.0);
 
+// A picture of our resources, drawn at a widget's size and pixel ratio when the widget is first
+// painted, and kept until either changes: a screen comes up without waiting for its pictures.
+class SvgPicture {
+public:
+    explicit SvgPicture(QString resource) : resource_(std::move(resource)) {}
+    const QPixmap& drawnFor(const QWidget* widget);
+
+private:
+    QString resource_;
+    QPixmap pixmap_;
+};
+
 // A push button that also answers Enter and Return while it has the focus, and passes Esc on
 // to its window.
 class PushButton : public QPushButton {
@@ -94,7 +106,20 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap pixmap_;
+    SvgPicture picture_;
+};
+
+// A picture label that draws its picture from our resources when first painted.
+class PictureLabel : public QLabel {
+    Q_OBJECT
+public:
+    PictureLabel(QWidget* parent, const QString& resource) : QLabel(parent), picture_(resource) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    SvgPicture picture_;
 };
 
 }  // namespace kestrova::app

@@ -570,7 +570,7 @@ void TestFlow::everyWindowHasTheOneIcon() {
     App::settle();
     App::click(app.flow.startUp(), "cmd2Player");
     const QIcon icon = QApplication::windowIcon();
-    QVERIFY(!icon.isNull());
+    QCOMPARE(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}}));
     int windows = 0;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (!w->objectName().startsWith("frm")) continue;
