@@ -17,7 +17,8 @@
 //       map  MS  CPU_STAT_MS  CPU_SCHED_MS
 //     CPU_STAT_MS is utime + stime of the process from /proc/PID/stat when the map is seen (the
 //     kernel's clock ticks, usually 10 ms); CPU_SCHED_MS the run time of its live threads from
-//     /proc/PID/task/*/schedstat, in ns resolution. The program is then ended (SIGTERM).
+//     /proc/PID/task/*/schedstat, in ns resolution. The program is then ended (SIGTERM to its
+//     process group, which it leads).
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
@@ -113,7 +114,9 @@ public:
         }
         if (!visual) fail("the window's visual is not listed");
         rgbMask_ = visual->red_mask | visual->green_mask | visual->blue_mask;
+        redMask_ = visual->red_mask;
         blueMask_ = visual->blue_mask;
+        if (!blueMask_ || blueMask_ & (blueMask_ + (blueMask_ & -blueMask_))) fail("the visual's blue is not one field");
         for (auto f = xcb_setup_pixmap_formats_iterator(setup); f.rem; xcb_format_next(&f)) {
             if (f.data->depth == geometry->depth) bitsPerPixel_ = f.data->bits_per_pixel;
         }
@@ -124,7 +127,9 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
 
-    // One bit per pixel of the rectangle: pure blue or not. Empty if the window is gone.
+    // One byte per pixel of the rectangle: 255 for pure blue, the blue channel (below 255) for
+    // a pixel without red (an antialiased edge of the piece over the green pitch), else 0.
+    // Empty if the window is gone.
     std::vector<std::uint8_t> read(int x, int y, int w, int h) const {
         auto image = owned(xcb_get_image_reply(
             c_, xcb_get_image(c_, XCB_IMAGE_FORMAT_Z_PIXMAP, window_, x, y, w, h, ~0u), nullptr));
@@ -137,7 +142,12 @@ public:
             const std::uint8_t* p = data + 4 * i;
             const std::uint32_t pixel = msbFirst_ ? (p[0] << 24 | p[1] << 16 | p[2] << 8 | p[3])
                                                   : (p[3] << 24 | p[2] << 16 | p[1] << 8 | p[0]);
-            blue[i] = (pixel & rgbMask_) == blueMask_;
+            const std::uint32_t rgb = pixel & rgbMask_;
+            if (rgb == blueMask_) {
+                blue[i] = 255;
+            } else if (!(rgb & redMask_)) {
+                blue[i] = static_cast<std::uint8_t>(std::min<std::uint32_t>(254, (rgb & blueMask_) * 255 / blueMask_));
+            }
         }
         return blue;
     }
@@ -146,7 +156,7 @@ private:
     xcb_connection_t* c_;
     xcb_window_t window_;
     int width_ = 0, height_ = 0, bitsPerPixel_ = 0;
-    std::uint32_t rgbMask_ = 0, blueMask_ = 0;
+    std::uint32_t rgbMask_ = 0, redMask_ = 0, blueMask_ = 0;
     bool msbFirst_ = false;
 };
 
@@ -157,12 +167,12 @@ struct Run {
 std::vector<Run> runs(const std::uint8_t* row, int width) {
     std::vector<Run> found;
     for (int x = 0; x < width;) {
-        if (!row[x]) {
+        if (row[x] != 255) {
             ++x;
             continue;
         }
         const int start = x;
-        while (x < width && row[x]) ++x;
+        while (x < width && row[x] == 255) ++x;
         found.push_back({start, x - start});
     }
     return found;
@@ -172,8 +182,9 @@ std::vector<Run> runs(const std::uint8_t* row, int width) {
 // 25 pixels or more. Its middle row is the row the probe reads from then on.
 struct Piece {
     int row;       // the piece's middle row, in window pixels
-    int left;      // its left edge on that row
-    int diameter;  // its width on that row
+    int left;      // its left edge on that row (of the pure blue)
+    int diameter;  // its width of pure blue on that row
+    double width;  // its width with the antialiased edges counted by their coverage
 };
 
 std::optional<Piece> findPiece(const BlueReader& reader) {
@@ -186,14 +197,17 @@ std::optional<Piece> findPiece(const BlueReader& reader) {
             if (run.length < 25 || (best && run.length <= best->diameter)) continue;
             const int mid = run.start + run.length / 2;
             int top = y, bottom = y;
-            while (top > 0 && blue[static_cast<std::size_t>(top - 1) * w + mid]) --top;
-            while (bottom + 1 < h && blue[static_cast<std::size_t>(bottom + 1) * w + mid]) ++bottom;
+            while (top > 0 && blue[static_cast<std::size_t>(top - 1) * w + mid] == 255) --top;
+            while (bottom + 1 < h && blue[static_cast<std::size_t>(bottom + 1) * w + mid] == 255) ++bottom;
             if (bottom - top + 1 < 25) continue;
             // The widest row of a disc is its middle one; of a square, every row.
             const int row = (top + bottom) / 2;
-            for (const Run& middle : runs(&blue[static_cast<std::size_t>(row) * w], w)) {
-                if (middle.start <= mid && mid < middle.start + middle.length && middle.length >= run.length)
-                    best = Piece{row, middle.start, middle.length};
+            const std::uint8_t* line = &blue[static_cast<std::size_t>(row) * w];
+            for (const Run& middle : runs(line, w)) {
+                if (middle.start > mid || mid >= middle.start + middle.length || middle.length < run.length) continue;
+                const int before = middle.start - 1, after = middle.start + middle.length;
+                const double edges = ((before >= 0 ? line[before] : 0) + (after < w ? line[after] : 0)) / 255.0;
+                best = Piece{row, middle.start, middle.length, middle.length + edges};
             }
         }
     }
@@ -250,10 +264,10 @@ int latency(xcb_connection_t* c, xcb_window_t window, int presses, unsigned seed
     if (!piece) fail("no blue piece in the window");
     // A step of the lattice is 240 twips, the piece 495 twips across: the step in pixels follows
     // from the piece's width on the screen, whatever the scale.
-    const double stepPx = piece->diameter * 240.0 / 495.0;
+    const double stepPx = piece->width * 240.0 / 495.0;
     const int home = piece->left - static_cast<int>(std::lround(5 * stepPx));
-    std::printf("# piece row %d, left %d, %d px across; step %.2f px\n", piece->row, piece->left, piece->diameter,
-                stepPx);
+    std::printf("# piece row %d, left %d, %.2f px across (%d of pure blue); step %.2f px\n", piece->row,
+                piece->left, piece->width, piece->diameter, stepPx);
 
     const xcb_damage_damage_t damage = xcb_generate_id(c);
     xcb_damage_create(c, damage, window, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
@@ -364,10 +378,16 @@ int startup(xcb_connection_t* c, char** argv, double timeoutMs) {
     owned(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
     while (xcb_generic_event_t* event = xcb_poll_for_event(c)) std::free(event);
 
+    // A process group of its own, so that a program started through another (strace) ends whole.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
     pid_t pid = 0;
     const double started = nowMs();
-    if (const int error = posix_spawnp(&pid, argv[0], nullptr, nullptr, argv, environ))
-        fail(std::string("cannot start ") + argv[0] + ": " + std::strerror(error));
+    const int error = posix_spawnp(&pid, argv[0], nullptr, &attributes, argv, environ);
+    posix_spawnattr_destroy(&attributes);
+    if (error) fail(std::string("cannot start ") + argv[0] + ": " + std::strerror(error));
 
     std::set<xcb_window_t> created;  // top-level windows made since the start
     double mappedAt = 0, cpuStat = 0, cpuSched = 0;
@@ -393,7 +413,7 @@ int startup(xcb_connection_t* c, char** argv, double timeoutMs) {
     int status = 0;
     const bool ended = waitpid(pid, &status, WNOHANG) == pid;
     if (!ended) {
-        kill(pid, SIGTERM);
+        kill(-pid, SIGTERM);
         waitpid(pid, &status, 0);
     }
     if (!mapped) fail(ended ? "the program ended before it mapped a window" : "no window mapped in time");
