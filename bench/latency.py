@@ -13,6 +13,7 @@ import os
 import shlex
 import subprocess
 import sys
+import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "real_window"))
@@ -44,8 +45,9 @@ def two_player_match(start):
 def measure_block(probe, binary, is_game, presses, seed, environment):
     """Starts a program, brings up its moving piece and has the probe press `presses` times.
     Returns [(key, ms or None, px, steps)] and what the program wrote on its error output."""
-    program = subprocess.Popen([binary], env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
-                               text=True)
+    errors_file = tempfile.TemporaryFile(mode="w+")
+    program = subprocess.Popen([binary], env=environment, stdout=subprocess.DEVNULL, stderr=errors_file)
+    failure = None
     try:
         if is_game:
             window = two_player_match(wait_for("Kestrova Soccer"))
@@ -55,14 +57,23 @@ def measure_block(probe, binary, is_game, presses, seed, environment):
         out = subprocess.run([probe, "latency", "--window", window, "--presses", str(presses), "--seed", str(seed)],
                              capture_output=True, text=True, timeout=60 + presses * 2)
         if out.returncode != 0:
-            raise RuntimeError(f"window_probe failed: {out.stderr.strip()}")
+            failure = f"window_probe failed: {out.stderr.strip()}"
+    except (RuntimeError, subprocess.SubprocessError) as error:
+        failure = str(error)
     finally:
+        ended = program.poll()
         program.terminate()
         try:
-            _, errors = program.communicate(timeout=5)
+            program.wait(timeout=5)
         except subprocess.TimeoutExpired:
             program.kill()
-            _, errors = program.communicate()
+            program.wait()
+        errors_file.seek(0)
+        errors = errors_file.read()
+        errors_file.close()
+    if failure:
+        status = f"it had ended with status {ended}" if ended is not None else "it was running"
+        raise RuntimeError(f"{failure} ({binary}: {status}; its error output: {errors.strip()[-500:]!r})")
     rows = []
     for line in out.stdout.splitlines():
         fields = line.split("\t")
@@ -95,6 +106,8 @@ def main():
     parser.add_argument("--screen", default="", help="a name for the screen, printed with the figures")
     parser.add_argument("builds", nargs="+", help="LABEL=BINARY")
     args = parser.parse_args()
+    if args.block > 300:
+        parser.error("--block: at most 300 presses a turn, which fit in one 90-second match")
     programs = [(label, binary, True) for label, binary in (b.split("=", 1) for b in args.builds)]
     if args.floor:
         programs.append(("empty Qt window", args.floor, False))
@@ -116,7 +129,14 @@ def main():
         while done < args.presses:
             block = min(args.block, args.presses - done)
             for label, binary, is_game in programs:
-                rows, errors = measure_block(args.probe, binary, is_game, block, args.seed + turn, environment)
+                for attempt in range(3):  # a turn that fails is made again, twice at most
+                    try:
+                        rows, errors = measure_block(args.probe, binary, is_game, block, args.seed + turn, environment)
+                        break
+                    except RuntimeError as error:
+                        print(f"  turn {turn + 1}, {label}: {error}", file=sys.stderr)
+                        if attempt == 2:
+                            raise
                 results[label] += rows
                 for line in errors.splitlines():
                     if "screen refresh" in line:
