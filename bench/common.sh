@@ -39,7 +39,9 @@ build_commit() {
 }
 
 on_xvfb() {
-  xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$@"
+  # -noreset: the server would otherwise reset each time its last client goes, and refuse the
+  # next program that connects meanwhile.
+  xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" "$@"
 }
 
 on_dummy() {
