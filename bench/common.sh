@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by latency.sh and startup.sh (sourced): builds of the game at given commits, and the X
 # servers the measurements run on.
 #

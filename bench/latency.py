@@ -75,13 +75,14 @@ def measure_block(probe, binary, is_game, presses, seed, environment):
         status = f"it had ended with status {ended}" if ended is not None else "it was running"
         raise RuntimeError(f"{failure} ({binary}: {status}; its error output: {errors.strip()[-500:]!r})")
     rows = []
+    piece = next((l[2:] for l in out.stdout.splitlines() if l.startswith("# piece")), "")
     for line in out.stdout.splitlines():
         fields = line.split("\t")
         if fields[0] == "press":
             rows.append((fields[1], float(fields[2]), int(fields[3]), int(fields[4])))
         elif fields[0] == "miss":
             rows.append((fields[1], None, 0, 0))
-    return rows, errors
+    return rows, errors, piece
 
 
 def percentile(values, p):
@@ -123,6 +124,7 @@ def main():
                                    stderr=subprocess.DEVNULL)
         time.sleep(1)
     results = {label: [] for label, _, _ in programs}
+    pieces = {}  # what the probe found first in each program: the piece and the step
     refresh = ""
     try:
         done, turn = 0, 0
@@ -131,13 +133,14 @@ def main():
             for label, binary, is_game in programs:
                 for attempt in range(3):  # a turn that fails is made again, twice at most
                     try:
-                        rows, errors = measure_block(args.probe, binary, is_game, block, args.seed + turn, environment)
+                        rows, errors, piece = measure_block(args.probe, binary, is_game, block, args.seed + turn, environment)
                         break
                     except RuntimeError as error:
                         print(f"  turn {turn + 1}, {label}: {error}", file=sys.stderr)
                         if attempt == 2:
                             raise
                 results[label] += rows
+                pieces.setdefault(label, piece)
                 for line in errors.splitlines():
                     if "screen refresh" in line:
                         refresh = line.split("screen refresh", 1)[1].strip()
@@ -164,6 +167,9 @@ def main():
         share = f"{100 * multi / len(times):.1f} %" if times else "-"
         figures = " | ".join(f"{percentile(times, p):.2f}" for p in (0, 50, 90, 99, 100))
         print(f"| {label} | {len(times)} | {figures} | {share} | {missed} |")
+    print("\nthe moving piece as the probe found it:")
+    for label, _, _ in programs:
+        print(f"  {label}: {pieces.get(label, '')}")
     print("\nsteps shown by the first moved picture (count of presses):")
     for label, _, _ in programs:
         steps = {}

@@ -16,6 +16,7 @@ import collections
 import os
 import re
 import shlex
+import shutil
 import statistics
 import subprocess
 import sys
@@ -155,7 +156,7 @@ def main():
         if manager:
             manager.terminate()
             manager.wait(timeout=5)
-        os.rmdir(runtime) if not os.listdir(runtime) else None
+        shutil.rmtree(runtime, ignore_errors=True)
 
     floor = statistics.median(r[0] for r in results[FLOOR_LABEL]) if args.floor else None
     print(f"\nscreen: {args.screen or os.environ.get('DISPLAY', '')}"
