@@ -1,5 +1,8 @@
-// Renders an SVG picture into a square PNG of the given size: the build uses it to make the
-// desktop icons from assets/icon.svg.  Usage: render_icon INPUT.svg OUTPUT.png SIZE
+// Renders an SVG picture into a square picture of the given size: the build uses it to make the
+// desktop icons from assets/icon.svg (OUTPUT.png), and the windows' icon, which the program takes
+// as it is, with no image decoder to load (OUTPUT.rgba: premultiplied RGBA bytes, row by row).
+// Usage: render_icon INPUT.svg OUTPUT SIZE
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QString>
@@ -8,7 +11,7 @@
 
 int main(int argc, char* argv[]) {
     if (argc != 4) {
-        std::fputs("usage: render_icon INPUT.svg OUTPUT.png SIZE\n", stderr);
+        std::fputs("usage: render_icon INPUT.svg OUTPUT.png|OUTPUT.rgba SIZE\n", stderr);
         return 2;
     }
     const int size = QString::fromLocal8Bit(argv[3]).toInt();
@@ -22,7 +25,17 @@ int main(int argc, char* argv[]) {
     QPainter painter(&image);
     renderer.render(&painter);
     painter.end();
-    if (!image.save(QString::fromLocal8Bit(argv[2]), "PNG")) {
+    const QString output = QString::fromLocal8Bit(argv[2]);
+    bool written = false;
+    if (output.endsWith(".rgba")) {
+        const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+        QFile file(output);
+        written = file.open(QIODevice::WriteOnly) &&
+                  file.write(reinterpret_cast<const char*>(rgba.constBits()), rgba.sizeInBytes()) == rgba.sizeInBytes();
+    } else {
+        written = image.save(output, "PNG");
+    }
+    if (!written) {
         std::fprintf(stderr, "render_icon: cannot write %s\n", argv[2]);
         return 1;
     }

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
+#include <QImage>
+#include <QResource>
 #include <QWidget>
 #include <utility>
 
@@ -20,11 +22,16 @@ namespace kestrova::app {
 ScreenFlow::ScreenFlow(AppContext& context, std::function<void()> quit)
     : context_(context), quit_(std::move(quit)) {
     initAssets();
-    // One icon for every window: the window system is given its pictures at several sizes, made
-    // from the SVG at build time. An icon object per window would decode and cache them anew for
+    // One icon for every window: the window system is given its pictures at several sizes, drawn
+    // from the SVG at build time. An icon object per window would convert and cache them anew for
     // each window that opens.
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128}) icon.addFile(QStringLiteral(":/icon/%1.png").arg(size));
+    for (int size : {KESTROVA_WINDOW_ICON_SIZES}) {
+        const QByteArray pixels = QResource(QStringLiteral(":/icon/%1.rgba").arg(size)).uncompressedData();
+        const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), size, size, size * 4,
+                           QImage::Format_RGBA8888_Premultiplied);
+        icon.addPixmap(QPixmap::fromImage(image));  // copies the pixels
+    }
     QApplication::setWindowIcon(icon);
     Portrait::installAccessibleInterface();
     qApp->installEventFilter(this);
