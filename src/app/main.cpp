@@ -1,10 +1,13 @@
 // Kestrova Soccer: a soccer game for one player against the computer, or two at one keyboard.
 #include <QApplication>
 #include <QDateTime>
+#include <QFontDatabase>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <condition_variable>
 #include <fontconfig/fontconfig.h>
+#include <mutex>
 #include <thread>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -50,6 +53,49 @@ void returnFreedMemoryAfterScreenChanges() {
 #endif
 }
 
+// The first screen's texts need the fonts, and making them ready is a large part of the start:
+// fontconfig reads its configuration and caches, then Qt lists the installed fonts. Both run
+// beside the rest of the start (Qt connecting to the window system, the first window coming up).
+class FontsBesideTheStart {
+public:
+    FontsBesideTheStart()
+        : thread_([this] {
+              FcInit();
+              std::unique_lock lock(mutex_);
+              told_.wait(lock, [this] { return next_ != Next::Wait; });
+              if (next_ == Next::ListFonts) {
+                  lock.unlock();
+                  QFontDatabase::families();  // Qt's font database is thread-safe
+              }
+          }) {}
+    // Waits for the fonts; where the application was never made, Qt's font list is not asked for.
+    ~FontsBesideTheStart() {
+        tell(Next::Stop);
+        thread_.join();
+    }
+    FontsBesideTheStart(const FontsBesideTheStart&) = delete;
+    FontsBesideTheStart& operator=(const FontsBesideTheStart&) = delete;
+
+    // Qt's font database exists once the application does, until the application ends.
+    void applicationMade() { tell(Next::ListFonts); }
+
+private:
+    enum class Next { Wait, ListFonts, Stop };
+    void tell(Next next) {
+        {
+            const std::lock_guard lock(mutex_);
+            if (next_ != Next::Wait) return;
+            next_ = next;
+        }
+        told_.notify_one();
+    }
+
+    std::mutex mutex_;
+    std::condition_variable told_;
+    Next next_ = Next::Wait;
+    std::thread thread_;
+};
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -61,13 +107,10 @@ int main(int argc, char* argv[]) {
     // Qt's own event loop rather than GLib's: the same events for fewer system calls per wake-up.
     // Nothing of ours needs GLib's loop.
     if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
-    // The first text drawn makes fontconfig read its configuration and caches, which takes as long
-    // as everything else before the first window. It reads them beside Qt's connection to the
-    // window system, and the first screen is made once it is done.
-    std::thread fontsLoading([] { FcInit(); });
+    FontsBesideTheStart fonts;
     const auto app = kestrova::app::openApplication(argc, argv);
-    fontsLoading.join();
     if (const auto status = kestrova::app::rejectArguments(QCoreApplication::arguments())) return *status;
+    fonts.applicationMade();
     // Hidden match windows live on; the program ends only by its own End.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -80,6 +123,6 @@ int main(int argc, char* argv[]) {
     kestrova::app::ScreenFlow flow(context, [] { QCoreApplication::exit(0); });
     // Game controllers, if any: nothing waits for them, and without them nothing is read.
     kestrova::app::PadInput pads(flow);
-    flow.start();
+    flow.start();  // the first text waits for Qt's font list if it is not made yet
     return app->exec();
 }

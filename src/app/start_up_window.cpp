@@ -12,6 +12,15 @@ namespace kestrova::app {
 
 StartUpWindow::StartUpWindow(ScreenFlow& flow) : QWidget(nullptr), flow_(flow) {
     setUpScreen(this, "frmStartUp", "Kestrova Soccer", colour::black, 3165, 3195);
+}
+
+void StartUpWindow::setVisible(bool visible) {
+    QWidget::setVisible(visible);
+    if (visible && !made_) makeContents();
+}
+
+void StartUpWindow::makeContents() {
+    made_ = true;
     // The two title lines share one centre line; fixing their widths keeps them centred over the
     // ball whatever the width of the installed face.
     makeLabel(this, "Label1", "Kestrova", 756, 120, comicFont(13.5), colour::yellow, Qt::AlignHCenter)
@@ -32,12 +41,14 @@ StartUpWindow::StartUpWindow(ScreenFlow& flow) : QWidget(nullptr), flow_(flow) {
         if (takesInput(this)) flow_.endProgram();
     });
     setTabOrder(one, two);
+    // Made on a window that is already shown, they are shown themselves.
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->show();
     one->setFocus();
 }
 
 void StartUpWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!focusWidget()) findChild<QWidget*>("cmd1Player")->setFocus();
+    if (QWidget* first = findChild<QWidget*>("cmd1Player"); first && !focusWidget()) first->setFocus();
 }
 
 void StartUpWindow::keyPressEvent(QKeyEvent* event) {

@@ -6,10 +6,16 @@ namespace kestrova::app {
 class ScreenFlow;
 
 // The start-up screen: one or two players, or EXIT.
+//
+// It is the program's first window, and it comes up bare: its contents are made as it is shown,
+// before its first paint. The window system needs none of them to show the window, while their
+// texts take most of the start (the fonts, and Qt's accessibility bridge, which the first text
+// calls up to ask the session bus whether assistive technology is on).
 class StartUpWindow : public QWidget {
     Q_OBJECT
 public:
     explicit StartUpWindow(ScreenFlow& flow);
+    void setVisible(bool visible) override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -17,7 +23,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void makeContents();
+
     ScreenFlow& flow_;
+    bool made_ = false;
 };
 
 }  // namespace kestrova::app
