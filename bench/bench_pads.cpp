@@ -15,7 +15,9 @@
 
 #include "app/app_context.h"
 #include "app/match_window.h"
-#include "app/pad_input.h"
+#include "app/controls_window.h"
+#include "app/start_up_window.h"
+#include "input/pad_input.h"
 #include "app/screen_flow.h"
 #include "platform/clock_random.h"
 #include "platform/message_box.h"
@@ -65,7 +67,8 @@ int main(int argc, char* argv[]) {
     app::ScreenFlow flow(context, [] {});
     // The kernel's list of input devices as the program reads it: empty until the pad comes.
     QTemporaryDir inputClasses;
-    app::PadInput pads(flow, QStringLiteral("/dev/input"), inputClasses.path());
+    input::PadInput pads(context.scheduler, flow, QStringLiteral("/dev/input"), inputClasses.path());
+    QObject::connect(&flow, &app::ScreenFlow::screenShown, &pads, &input::PadInput::takeAsTheyStand);
     flow.start();
 
     auto measure = [&](const char* state) {
@@ -77,9 +80,10 @@ int main(int argc, char* argv[]) {
     };
     std::printf("| state | wake-ups/s | pads read |\n|---|---|---|\n");
     measure("start-up screen, no pad");
-    flow.twoPlayerGame();
+    // As the buttons are clicked.
+    emit flow.startUp()->twoPlayerGameAsked();
     runFor(300);
-    flow.startGame(MatchKind::TwoPlayer);
+    emit flow.controls(MatchKind::TwoPlayer)->startGameAsked();
     measure("two-player match, no pad");
 
     SDL_InitSubSystem(SDL_INIT_JOYSTICK);
@@ -107,7 +111,7 @@ int main(int argc, char* argv[]) {
     for (int i = 0; i < SDL_NumJoysticks(); ++i) {
         if (SDL_JoystickGetDeviceInstanceID(i) == id) SDL_JoystickDetachVirtual(i);
     }
-    runFor(app::PadInput::kLookForMs);  // the look started by plugging in ends
+    runFor(input::PadInput::kLookForMs);  // the look started by plugging in ends
     measure("start-up screen, pad unplugged");
     SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
     flow.endProgram();

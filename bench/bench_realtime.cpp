@@ -4,8 +4,8 @@
 //   bench_realtime [seconds per scenario]
 //
 // Scenario "1 ms + 10 ms": the two timers alone. Scenario "match schedule": the five timers of a
-// one-player match window (brain 1 ms, movement 10 ms, contact 1 ms, ball 40 ms, clock 2000 ms
-// then 1000 ms) with empty ticks, run for at least 5.5 s so that the clock ticks a few times.
+// one-player match (brain 1 ms, movement 10 ms, contact 1 ms, ball 40 ms, clock 2000 ms then
+// 1000 ms) with empty ticks, run for at least 5.5 s so that the clock ticks a few times.
 // For every timer it prints the ticks delivered against those a perfect timer would deliver in
 // that time, the ticks per second, and the mean, median, 99th percentile and largest interval in ms.
 #include <QCoreApplication>
@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "match/match_timers.h"
 #include "platform/realtime_scheduler.h"
 
 using kestrova::platform::RealTimeScheduler;
@@ -101,12 +102,11 @@ int main(int argc, char** argv) {
 
     std::printf("bench_realtime: tick intervals of the real-time driver, %d ms per scenario\n\n", durationMs);
     runScenario("1 ms + 10 ms", {{"1 ms", 1, 0}, {"10 ms", 10, 1}}, durationMs);
-    runScenario("match schedule",
-                {{"ComputerBrain", 1, 0},
-                 {"tmrMovePlayers", 10, 1},
-                 {"tmrBallTap", 1, 2},
-                 {"tmrMoveBall", 40, 3},
-                 {"tmrCountdown", 2000, 4, 1000}},
-                std::max(durationMs, 5500));
+    std::vector<Probe> match;
+    for (const kestrova::MatchTimerSpec& spec : kestrova::kMatchTimers) {
+        const bool clock = spec.timer == kestrova::MatchTimer::Countdown;
+        match.emplace_back(spec.name, spec.intervalMs, spec.order, clock ? kestrova::pitch::kSecondMs : 0);
+    }
+    runScenario("match schedule", std::move(match), std::max(durationMs, 5500));
     return 0;
 }

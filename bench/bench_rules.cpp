@@ -14,8 +14,10 @@
 #include <utility>
 #include <vector>
 
+#include <map>
+
 #include "match/match.h"
-#include "opponent/brain.h"
+#include "match/match_timers.h"
 #include "platform/clock_random.h"
 #include "platform/virtual_clock.h"
 
@@ -25,14 +27,6 @@ using platform::Scheduler;
 using platform::VirtualClock;
 
 namespace {
-
-// Same-instant order of a match window's ticks: brain, movement, contact, ball, clock.
-constexpr int kOrderKeyboard = -1;
-constexpr int kOrderBrain = 0;
-constexpr int kOrderMove = 1;
-constexpr int kOrderTap = 2;
-constexpr int kOrderBall = 3;
-constexpr int kOrderCountdown = 4;
 
 constexpr std::int64_t kMatchMs = 91'000;  // 2000 ms to the first count, then 89 of 1000 ms
 
@@ -77,76 +71,69 @@ private:
     ClockRandom random_;
 };
 
-// One whole match as a window plays it: activation runs New Game, the timers run until the clock
-// reaches 0, and the match window then runs Exit.
+// One whole match as a window plays it: the match's timers (with empty ticks, for the clock's own
+// cost), activation runs New Game, the timers run until the clock reaches 0, and the match window
+// then runs Exit.
 Outcome playMatch(Workload workload, int opponent) {
     VirtualClock clock;
     ClockRandom random(clock);
     Outcome out;
     const bool one = workload == Workload::OnePlayer;
-    std::int16_t timeRemaining = 0;
-    MatchState s = createMatch(one ? MatchKind::OnePlayer : MatchKind::TwoPlayer, timeRemaining);
+    Declarations program;
+    program.OpponentIndex = static_cast<std::int16_t>(opponent);
+    MatchState s = createMatch(one ? MatchKind::OnePlayer : MatchKind::TwoPlayer, program.TimeRemaining);
     ScriptedPlayer bluePlayer(true, 0xb1e, clock);
     ScriptedPlayer redPlayer(false, 0x4ed, clock);
 
-    Scheduler::TimerId countdown = 0;
-    const auto add = [&](const char* name, int ms, int order, Scheduler::Tick tick) {
-        const auto id = clock.add(name, ms, order, std::move(tick));
-        clock.start(id);
-        return id;
-    };
-    if (workload == Workload::Scheduler) {
-        // The same timers with empty ticks: what the virtual clock itself costs.
-        add("ComputerBrain", 1, kOrderBrain, [&] { ++out.ticks; });
-        add("tmrMovePlayers", 10, kOrderMove, [&] { ++out.ticks; });
-        add("tmrBallTap", 1, kOrderTap, [&] { ++out.ticks; });
-        add("tmrMoveBall", 40, kOrderBall, [&] { ++out.ticks; });
-        countdown = add("tmrCountdown", pitch::kFirstSecondMs, kOrderCountdown, [&] {
+    std::map<MatchTimer, Scheduler::TimerId> ids;
+    const bool empty = workload == Workload::Scheduler;  // what the virtual clock itself costs
+    // What a tick needs, behind one pointer: the scheduler keeps each tick in a function object,
+    // which holds a pointer and a timer without allocating.
+    struct Match {
+        VirtualClock& clock;
+        MatchState& s;
+        Declarations& program;
+        ClockRandom& random;
+        Outcome& out;
+        std::map<MatchTimer, Scheduler::TimerId>& ids;
+        bool empty;
+
+        void tick(MatchTimer timer) {
             ++out.ticks;
-            clock.setInterval(countdown, pitch::kSecondMs);
-        });
+            if (empty) {
+                if (timer == MatchTimer::Countdown) clock.setInterval(ids[timer], pitch::kSecondMs);
+                return;
+            }
+            const ClockTick tick = runTick(timer, s, program, random);
+            if (!tick.counted) return;
+            clock.setInterval(ids[timer], pitch::kSecondMs);
+            if (!tick.matchOver) return;
+            out.overAtMs = clock.nowMs();
+            out.redGoals = s.redGoals;
+            out.blueGoals = s.blueGoals;
+            // The result message would stand here; then Exit resets and pauses the match.
+            clock.stop(ids[timer]);
+            exitMatch(s, program.TimeRemaining, random);
+        }
+    } match{clock, s, program, random, out, ids, empty};
+    for (const MatchTimerSpec& spec : kMatchTimers) {
+        if (spec.onePlayerOnly && !one && !empty) continue;
+        ids[spec.timer] = clock.add(spec.name, spec.intervalMs, spec.order,
+                                    [m = &match, timer = spec.timer] { m->tick(timer); });
+        clock.start(ids[spec.timer]);
+    }
+    if (empty) {
         clock.advance(kMatchMs);
         out.overAtMs = kMatchMs;
         return out;
     }
-
-    add("keyboard", 50, kOrderKeyboard, [&] {
+    const auto keyboard = clock.add("keyboard", 50, kInputOrder, [&] {
         bluePlayer.play(s);
         if (!one) redPlayer.play(s);
     });
-    if (one) {
-        add("ComputerBrain", 1, kOrderBrain, [&] {
-            ++out.ticks;
-            brainTick(s, opponent, random);
-        });
-    }
-    add("tmrMovePlayers", 10, kOrderMove, [&] {
-        ++out.ticks;
-        movementTick(s);
-    });
-    add("tmrBallTap", 1, kOrderTap, [&] {
-        ++out.ticks;
-        ballTapTick(s);
-    });
-    add("tmrMoveBall", 40, kOrderBall, [&] {
-        ++out.ticks;
-        ballTick(s, random);
-    });
-    countdown = add("tmrCountdown", pitch::kFirstSecondMs, kOrderCountdown, [&] {
-        ++out.ticks;
-        const ClockTick tick = clockTick(s, timeRemaining);
-        if (!tick.counted) return;
-        clock.setInterval(countdown, pitch::kSecondMs);
-        if (!tick.matchOver) return;
-        out.overAtMs = clock.nowMs();
-        out.redGoals = s.redGoals;
-        out.blueGoals = s.blueGoals;
-        // The result message would stand here; then Exit resets and pauses the match.
-        clock.stop(countdown);
-        exitMatch(s, timeRemaining, random);
-    });
+    clock.start(keyboard);
 
-    newGame(s, timeRemaining, random);  // activation
+    newGame(s, program.TimeRemaining, random);  // activation
     clock.advance(kMatchMs);
     return out;
 }

@@ -5,7 +5,6 @@
 #include <array>
 
 #include "fonts.h"
-#include "screen_flow.h"
 #include "widgets.h"
 
 namespace kestrova::app {
@@ -31,7 +30,7 @@ constexpr int kArrowSize = 300;
 
 }  // namespace
 
-ControlsWindow::ControlsWindow(ScreenFlow& flow, MatchKind kind) : QWidget(nullptr), flow_(flow), kind_(kind) {
+ControlsWindow::ControlsWindow(MatchKind kind) : QWidget(nullptr), kind_(kind) {
     if (kind == MatchKind::OnePlayer) {
         buildOnePlayer();
     } else {
@@ -39,7 +38,7 @@ ControlsWindow::ControlsWindow(ScreenFlow& flow, MatchKind kind) : QWidget(nullp
     }
     auto* start = findChild<QPushButton*>("cmdStartGame");
     connect(start, &QPushButton::clicked, this, [this] {
-        if (takesInput(this)) flow_.startGame(kind_);
+        if (takesInput(this)) emit startGameAsked();
     });
     start->setFocus();
 }
@@ -76,7 +75,7 @@ void ControlsWindow::buildTwoPlayer() {
 void ControlsWindow::keyPressEvent(QKeyEvent* event) {
     // Start Game is the only control that takes the focus, so Esc arrives from it.
     if (event->key() == Qt::Key_Escape) {
-        flow_.leaveControls(kind_);
+        emit leaveAsked();
         return;
     }
     QWidget::keyPressEvent(event);
@@ -84,7 +83,7 @@ void ControlsWindow::keyPressEvent(QKeyEvent* event) {
 
 void ControlsWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
-    flow_.windowClosed(this);
+    emit closeAsked();
 }
 
 }  // namespace kestrova::app

@@ -5,14 +5,19 @@
 
 namespace kestrova::app {
 
-class ScreenFlow;
-
 // The controls help screen of a one-player (frmControls) or two-player (frmControls2) game.
 class ControlsWindow : public QWidget {
     Q_OBJECT
 public:
-    ControlsWindow(ScreenFlow& flow, MatchKind kind);
+    explicit ControlsWindow(MatchKind kind);
     MatchKind kind() const { return kind_; }
+
+signals:
+    void startGameAsked();
+    // Esc on Start Game.
+    void leaveAsked();
+    // The title bar's close box was used.
+    void closeAsked();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -22,7 +27,6 @@ private:
     void buildOnePlayer();
     void buildTwoPlayer();
 
-    ScreenFlow& flow_;
     MatchKind kind_;
     int labelCount_ = 0;
 };

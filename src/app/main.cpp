@@ -15,7 +15,7 @@
 
 #include "app_context.h"
 #include "launch.h"
-#include "pad_input.h"
+#include "input/pad_input.h"
 #include "platform/clock_random.h"
 #include "platform/message_box.h"
 #include "platform/realtime_scheduler.h"
@@ -122,7 +122,8 @@ int main(int argc, char* argv[]) {
     kestrova::app::AppContext context{scheduler, random, messageBox, {}};
     kestrova::app::ScreenFlow flow(context, [] { QCoreApplication::exit(0); });
     // Game controllers, if any: nothing waits for them, and without them nothing is read.
-    kestrova::app::PadInput pads(flow);
+    kestrova::input::PadInput pads(scheduler, flow);
+    QObject::connect(&flow, &kestrova::app::ScreenFlow::screenShown, &pads, &kestrova::input::PadInput::takeAsTheyStand);
     flow.start();  // the first text waits for Qt's font list if it is not made yet
     return app->exec();
 }

@@ -7,17 +7,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPointer>
-#include <utility>
 
 #include "fonts.h"
-#include "key_codes.h"
+#include "input/key_codes.h"
 #include "match/match.h"
-#include "opponent/brain.h"
-#include "opponent/game_library.h"
+#include "match_ticks.h"
+#include "match_view.h"
 #include "opponent/roster.h"
 #include "pieces.h"
-#include "screen_flow.h"
 #include "twips.h"
 #include "widgets.h"
 
@@ -25,21 +22,6 @@ namespace kestrova::app {
 namespace {
 
 QString toQString(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-QString flagText(bool down) { return down ? QStringLiteral("Down") : QStringLiteral("Up"); }
-
-// Sizes a label to its text; a right-aligned label keeps its right edge.
-void fitToText(QLabel* label, int rightEdge = -1) {
-    label->adjustSize();
-    if (rightEdge >= 0) label->move(rightEdge - label->width(), label->y());
-}
-
-// Sets a label's text and sizes it to the text. A label hidden on purpose (lblDirection, whose
-// text changes with nearly every step) is sized when it is shown.
-void setLabelText(QLabel* label, const QString& text, int rightEdge = -1) {
-    if (label->text() == text) return;
-    label->setText(text);
-    if (!label->isHidden()) fitToText(label, rightEdge);
-}
 
 void setColours(QLabel* label, const QColor& text, const QColor* background) {
     QPalette pal = label->palette();
@@ -56,8 +38,7 @@ constexpr int kPortraitLeft[5] = {3720, 4560, 5520, 6480, 7320};
 
 }  // namespace
 
-MatchWindow::MatchWindow(ScreenFlow& flow, MatchKind kind)
-    : QMainWindow(nullptr), flow_(flow), context_(flow.context()), kind_(kind), random_(context_.random) {
+MatchWindow::MatchWindow(AppContext& context, MatchKind kind) : QMainWindow(nullptr), context_(context) {
     const bool one = kind == MatchKind::OnePlayer;
     setObjectName(one ? "frmPlayer1" : "frmPlayer2");
     setWindowTitle("Kestrova Soccer");
@@ -67,19 +48,24 @@ MatchWindow::MatchWindow(ScreenFlow& flow, MatchKind kind)
     pitch_->setFixedSize(pxSize(one ? 11910 : 11880, 8295));
     pitch_->setFocusPolicy(Qt::StrongFocus);
     setCentralWidget(pitch_);
+    state_.kind = kind;
     buildMenu();
-    buildLabels();
-    red_ = new PlayerPiece(pitch_, "Red", colour::red, "Red player");
-    blue_ = new PlayerPiece(pitch_, "Blue", colour::blue, "Blue player");
-    ball_ = new BallPiece(pitch_);
+    MatchView::Widgets widgets = buildLabels();
+    // The pieces over every label.
+    widgets.red = new PlayerPiece(pitch_, "Red", colour::red, "Red player");
+    widgets.blue = new PlayerPiece(pitch_, "Blue", colour::blue, "Blue player");
+    widgets.ball = new BallPiece(pitch_);
+    view_ = std::make_unique<MatchView>(widgets);
 
     setFixedSize(sizeHint());
     placeOnScreen(this);
 
     // Creation step.
     state_ = createMatch(kind, context_.declarations.TimeRemaining);
-    startTimers();
+    ticks_ = std::make_unique<MatchTicks>(context_.scheduler, context_.random, context_.declarations, state_,
+                                          [this](ClockTick tick) { countdown(tick); });
     render();
+    // The ticks change the state only; the window paints once the scheduler's advance is over.
     paintHook_ = context_.scheduler.addAdvanceHook([this] { render(); });
 }
 
@@ -88,10 +74,14 @@ MatchWindow::~MatchWindow() { retire(); }
 void MatchWindow::retire() {
     context_.scheduler.removeAdvanceHook(paintHook_);
     paintHook_ = 0;
-    for (auto& id : timers_) {
-        if (id) context_.scheduler.remove(id);
-        id = 0;
-    }
+    ticks_->retire();
+}
+
+bool MatchWindow::asleep() const { return ticks_->asleep(); }
+
+MatchState& MatchWindow::stateForWriting() {
+    ticks_->wake();
+    return state_;
 }
 
 void MatchWindow::buildMenu() {
@@ -109,14 +99,14 @@ void MatchWindow::buildMenu() {
     mnuExit_->setObjectName("mnuExit");
     // The menu of a window that is hidden, or under a modal box, does nothing (only assistive
     // technology could reach it there).
-    auto command = [this](void (MatchWindow::*run)()) {
+    auto menuCommand = [this](void (MatchWindow::*run)()) {
         return [this, run] {
             if (takesInput(this)) (this->*run)();
         };
     };
-    connect(mnuNewGame_, &QAction::triggered, this, command(&MatchWindow::newGame));
-    connect(mnuPause_, &QAction::triggered, this, command(&MatchWindow::pause));
-    connect(mnuExit_, &QAction::triggered, this, command(&MatchWindow::exitMatch));
+    connect(mnuNewGame_, &QAction::triggered, this, menuCommand(&MatchWindow::newGame));
+    connect(mnuPause_, &QAction::triggered, this, menuCommand(&MatchWindow::pause));
+    connect(mnuExit_, &QAction::triggered, this, menuCommand(&MatchWindow::exitMatch));
 }
 
 QLabel* MatchWindow::hiddenLabel(const QString& name, const QString& text, int x, int y, int w, int h,
@@ -129,32 +119,31 @@ QLabel* MatchWindow::hiddenLabel(const QString& name, const QString& text, int x
     return label;
 }
 
-void MatchWindow::buildLabels() {
-    const bool one = kind_ == MatchKind::OnePlayer;
+MatchView::Widgets MatchWindow::buildLabels() {
+    const bool one = state_.onePlayer();
     const QColor green = colour::green;
 
-    redGoals_ = makeLabel(pitch_, "RedGoals", "0", 240, 120, comicFont(48), colour::red);
-    setColours(redGoals_, colour::red, &green);
-    redGoals_->setAccessibleDescription("Red goals");
-    blueGoals_ = makeLabel(pitch_, "BlueGoals", "0", 11064, 120, comicFont(48), colour::blue, Qt::AlignRight);
-    setColours(blueGoals_, colour::blue, &green);
-    blueGoals_->setAccessibleDescription("Blue goals");
-    blueGoalsRight_ = blueGoals_->geometry().right() + 1;
-    lblTime_ = makeLabel(pitch_, "lblTime", QString::fromStdString(timeText(pitch::kMatchSeconds)),
-                         one ? 9240 : 9216, 7764, comicFont(12), colour::black, Qt::AlignRight);
-    lblTimeRight_ = lblTime_->geometry().right() + 1;
-
-    lblPause_ = hiddenLabel("lblPause", "False", one ? 4440 : 4320, one ? 1920 : 1800, 1092, 372, sansFont(18));
+    MatchView::Widgets w;
+    w.redGoals = makeLabel(pitch_, "RedGoals", "0", 240, 120, comicFont(48), colour::red);
+    setColours(w.redGoals, colour::red, &green);
+    w.redGoals->setAccessibleDescription("Red goals");
+    w.blueGoals = makeLabel(pitch_, "BlueGoals", "0", 11064, 120, comicFont(48), colour::blue, Qt::AlignRight);
+    setColours(w.blueGoals, colour::blue, &green);
+    w.blueGoals->setAccessibleDescription("Blue goals");
+    w.time = makeLabel(pitch_, "lblTime", QString::fromStdString(timeText(pitch::kMatchSeconds)), one ? 9240 : 9216,
+                       7764, comicFont(12), colour::black, Qt::AlignRight);
+    w.pause = hiddenLabel("lblPause", "False", one ? 4440 : 4320, one ? 1920 : 1800, 1092, 372, sansFont(18));
+    w.pauseMenu = mnuPause_;
     const char* const onePlayerFlags[8] = {"BlueUp", "BlueDown", "BlueLeft", "BlueRight",
                                            "RedUp",  "RedDown",  "RedLeft",  "RedRight"};
     // In the two-player window the flag labels carry the colour of the other piece.
     const char* const twoPlayerFlags[8] = {"RedKeyUp",  "RedKeyDown",  "RedKeyLeft",  "RedKeyRight",
                                            "BlueKeyUp", "BlueKeyDown", "BlueKeyLeft", "BlueKeyRight"};
     for (int i = 0; i < 8; ++i) {
-        flagLabels_[static_cast<std::size_t>(i)] =
+        w.flags[static_cast<std::size_t>(i)] =
             hiddenLabel(one ? onePlayerFlags[i] : twoPlayerFlags[i], "Up", 240 + 600 * i, 600, 600, 240, sansFont(8.25));
     }
-    if (!one) return;
+    if (!one) return w;
 
     lblOpponent_ = makeLabel(pitch_, "lblOpponent", "Opponent :", 240, 7760, comicFont(12), colour::black);
     opponentPortrait_ = new QLabel(pitch_);
@@ -167,10 +156,9 @@ void MatchWindow::buildLabels() {
         p->setAccessibleName(toQString(roster::name(i)));
         portraits_[static_cast<std::size_t>(i - 1)] = p;
     }
-    lblDirection_ = hiddenLabel("lblDirection", "1", 5640, 240, 0, 0, sansFont(12, false));
-    lblDirection_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblDirection_->adjustSize();
-    lblDirectionRight_ = lblDirection_->geometry().right() + 1;
+    w.direction = hiddenLabel("lblDirection", "1", 5640, 240, 0, 0, sansFont(12, false));
+    w.direction->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    w.direction->adjustSize();
     auto* goalLine = hiddenLabel("RedGoalLine", QString(), pitch::kRedGoalLineLeft, pitch::kRedGoalLineTop,
                                  pitch::kRedGoalLineWidth, pitch::kRedGoalLineHeight, font());
     const QColor black = colour::black;
@@ -178,266 +166,145 @@ void MatchWindow::buildLabels() {
     auto* frame = new QGroupBox("  AI ", pitch_);
     frame->setObjectName("Frame1");
     frame->hide();
-}
-
-// The ticks change the state only; the window paints once the scheduler's advance is over.
-void MatchWindow::startTimers() {
-    auto& s = context_.scheduler;
-    tmrMovePlayers_ = s.add("tmrMovePlayers", 10, tick_order::kMovePlayers, tick(kMoveSlot, &MatchWindow::movementTick));
-    tmrMoveBall_ = s.add("tmrMoveBall", 40, tick_order::kMoveBall, tick(kBallSlot, &MatchWindow::ballTick));
-    tmrBallTap_ = s.add("tmrBallTap", 1, tick_order::kBallTap, tick(kTapSlot, &MatchWindow::ballTapTick));
-    tmrCountdown_ = s.add("tmrCountdown", pitch::kFirstSecondMs, tick_order::kCountdown,
-                          tick(kClockSlot, &MatchWindow::onCountdown));
-    if (kind_ == MatchKind::OnePlayer) {
-        computerBrain_ = s.add("ComputerBrain", 1, tick_order::kBrain, tick(kBrainSlot, &MatchWindow::brainTick));
-    }
-    for (auto id : timers_) {
-        if (id) s.start(id);
-    }
-}
-
-void MatchWindow::brainTick() { kestrova::brainTick(state_, context_.declarations.OpponentIndex, random_); }
-void MatchWindow::movementTick() { kestrova::movementTick(state_); }
-void MatchWindow::ballTapTick() { kestrova::ballTapTick(state_); }
-void MatchWindow::ballTick() { kestrova::ballTick(state_, random_); }
-
-platform::Scheduler::Tick MatchWindow::tick(Slot slot, void (MatchWindow::*body)()) {
-    return [this, slot, body] {
-        if (!quiet()) {
-            idleSlots_ = 0;
-            (this->*body)();
-            return;
-        }
-        const MatchState before = state_;
-        const long draws = random_.draws;
-        (this->*body)();
-        noteIdleTick(slot, state_ == before && random_.draws == draws);
-    };
-}
-
-// Every timer has ticked in this very state and left it as it was: no later tick can change it.
-void MatchWindow::noteIdleTick(Slot slot, bool idle) {
-    idleSlots_ = idle ? idleSlots_ | (1u << slot) : 0;
-    unsigned all = 0;
-    for (int i = 0; i < kSlotCount; ++i) {
-        if (timers_[static_cast<std::size_t>(i)]) all |= 1u << i;
-    }
-    if (idleSlots_ == all && !waking_) sleep();
-}
-
-void MatchWindow::sleep() {
-    asleep_ = true;
-    for (auto id : timers_) {
-        if (id) context_.scheduler.setDormant(id, true);
-    }
-}
-
-void MatchWindow::wake() {
-    idleSlots_ = 0;
-    if (!asleep_) return;
-    asleep_ = false;
-    // In the same-instant order: a tick skipped at this instant runs now.
-    waking_ = true;
-    for (auto id : timers_) {
-        if (id) context_.scheduler.setDormant(id, false);
-    }
-    waking_ = false;
-}
-
-// The process wakes for a tick only if it can change what is on the screen or open the result.
-void MatchWindow::updateSeen() {
-    auto& s = context_.scheduler;
-    const bool shown = isVisible() && !isMinimized();
-    // While the bearing is shown, a move is shown 1 ms late, with the bearing the brain's next
-    // tick computes for it; the bearing changes only when a piece has moved since.
-    const bool bearing = lblDirection_ && lblDirection_->isVisible();
-    const int withBearing = bearing ? 1 : 0;
-    s.setSeen(tmrMovePlayers_, shown && nextMoveCanShow(), withBearing);
-    s.setSeen(tmrMoveBall_, shown, withBearing);
-    s.setSeen(tmrBallTap_, false);
-    s.setSeen(tmrCountdown_, !state_.paused);
-    if (computerBrain_) s.setSeen(computerBrain_, bearing && RelativeSector(state_.red, state_.ball) != state_.direction);
-}
-
-// In the two-player window only keys set the flags, and every key event updates what is seen:
-// the next movement tick shows something only if it would move a piece now. The computer may
-// set Red's flags at any of its ticks.
-bool MatchWindow::nextMoveCanShow() const {
-    if (state_.paused) return false;
-    if (state_.onePlayer()) return true;
-    MatchState next = state_;
-    kestrova::movementTick(next);
-    return !(next == state_);
+    return w;
 }
 
 void MatchWindow::render() {
-    updateSeen();
-    if (painted_ == state_) return;
-    const std::optional<MatchState> before = std::exchange(painted_, state_);
-    // Only what changed since the last paint reaches the widgets: most paints move a piece or
-    // two and nothing else.
-    auto changed = [&](auto MatchState::*field) { return !before || (*before).*field != state_.*field; };
-    if (changed(&MatchState::red)) placePiece(red_, state_.red);
-    if (changed(&MatchState::blue)) placePiece(blue_, state_.blue);
-    if (changed(&MatchState::ball)) placePiece(ball_, state_.ball);
-    if (changed(&MatchState::redGoals)) setLabelText(redGoals_, QString::number(state_.redGoals));
-    if (changed(&MatchState::blueGoals)) setLabelText(blueGoals_, QString::number(state_.blueGoals), blueGoalsRight_);
-    if (changed(&MatchState::timeShown))
-        setLabelText(lblTime_, QString::fromStdString(timeText(state_.timeShown)), lblTimeRight_);
-    if (changed(&MatchState::paused)) lblPause_->setText(state_.paused ? QStringLiteral("True") : QStringLiteral("False"));
-    if (changed(&MatchState::blueKeys) || changed(&MatchState::redKeys)) {
-        const KeyFlags* pieces[2] = {&state_.blueKeys, &state_.redKeys};
-        for (int p = 0; p < 2; ++p) {
-            const KeyFlags& k = *pieces[p];
-            const bool flags[4] = {k.up, k.down, k.left, k.right};
-            for (int i = 0; i < 4; ++i) flagLabels_[static_cast<std::size_t>(p * 4 + i)]->setText(flagText(flags[i]));
-        }
-    }
-    if (changed(&MatchState::pauseMenuReadsPause))
-        mnuPause_->setText(state_.pauseMenuReadsPause ? QStringLiteral("&Pause") : QStringLiteral("&Continue"));
-    if (lblDirection_ && changed(&MatchState::direction))
-        setLabelText(lblDirection_, QString::number(state_.direction), lblDirectionRight_);
+    ticks_->updateSeen(isVisible() && !isMinimized(), view_->bearingShown());
+    view_->paint(state_);
 }
 
-void MatchWindow::restartCountdown() {
-    auto& s = context_.scheduler;
-    s.stop(tmrCountdown_);
-    s.setInterval(tmrCountdown_, pitch::kFirstSecondMs);
-    s.start(tmrCountdown_);
+template <typename Change>
+void MatchWindow::command(Change&& change) {
+    context_.scheduler.catchUp();
+    ticks_->wake();
+    change();
+    render();
 }
 
 void MatchWindow::newGame() {
-    wake();
-    kestrova::newGame(state_, context_.declarations.TimeRemaining, random_);
-    restartCountdown();
-    render();
+    command([this] {
+        kestrova::newGame(state_, context_.declarations.TimeRemaining, ticks_->random());
+        ticks_->restartCountdown();
+    });
 }
 
 void MatchWindow::pause() {
-    wake();
-    pauseCommand(state_);
-    render();
+    command([this] { pauseCommand(state_); });
 }
 
 void MatchWindow::exitMatch() {
-    wake();
-    flow_.showStartUpForExit();
-    kestrova::exitMatch(state_, context_.declarations.TimeRemaining, random_);
-    restartCountdown();
-    render();
+    command([this] {
+        emit exiting();
+        kestrova::exitMatch(state_, context_.declarations.TimeRemaining, ticks_->random());
+        ticks_->restartCountdown();
+    });
     hide();
 }
 
 void MatchWindow::activated() { newGame(); }
 
-void MatchWindow::setOpponent(int index) {
-    wake();
-    if (!lblOpponent_) return;
-    setLabelText(lblOpponent_, "Opponent : " + toQString(roster::name(index)));
-    if (index >= 1 && index <= 5) opponentPortrait_->setPixmap(portraits_[static_cast<std::size_t>(index - 1)]->pixmap());
-}
-
-void MatchWindow::onCountdown() {
-    auto& decl = context_.declarations;
-    const ClockTick tick = clockTick(state_, decl.TimeRemaining);
-    if (!tick.counted) return;
-    context_.scheduler.setInterval(tmrCountdown_, pitch::kSecondMs);
-    render();
-    if (!tick.matchOver) return;
-
-    const QString text = QString::fromStdString(resultText(state_, roster::name(decl.OpponentIndex)));
-    QPointer<MatchWindow> self(this);
-    ScreenFlow& flow = flow_;
-    // The box is modal and the other timers keep ticking behind it; the match stands still
-    // because the clock tick has paused it.
-    context_.messageBox.warning(isVisible() ? this : nullptr, "Kestrova Soccer", text);
-    if (flow.ended()) return;
-    if (!self) {
-        // The window went while the box was open: the match is over all the same.
-        flow.showStartUpForExit();
-        return;
-    }
+void MatchWindow::finishMatch() {
     state_.paused = false;
-    context_.scheduler.stop(tmrCountdown_);
+    ticks_->stopCountdown();
     exitMatch();
 }
 
-// A key or pad that changed what the next movement tick does is shown at that tick, without
-// waiting for the next screen refresh.
+void MatchWindow::setOpponent(int index) {
+    command([this, index] {
+        // The brain reads the chosen opponent: it is written with the window awake.
+        context_.declarations.OpponentIndex = static_cast<std::int16_t>(index);
+        if (!lblOpponent_) return;
+        setLabelText(lblOpponent_, "Opponent : " + toQString(roster::name(index)));
+        if (index >= 1 && index <= 5) opponentPortrait_->setPixmap(portraits_[static_cast<std::size_t>(index - 1)]->pixmap());
+    });
+}
+
+void MatchWindow::countdown(ClockTick tick) {
+    if (!tick.counted) return;
+    ticks_->secondCounted();
+    render();
+    // The result box is modal and the other timers keep ticking behind it; the match stands
+    // still because the clock tick has paused it.
+    if (tick.matchOver) {
+        emit matchOver(QString::fromStdString(resultText(state_, roster::name(context_.declarations.OpponentIndex))));
+    }
+}
+
 void MatchWindow::answerPromptly(const KeyFlags& red, const KeyFlags& blue) {
-    if (state_.redKeys != red || state_.blueKeys != blue) context_.scheduler.showNextTickPromptly(tmrMovePlayers_);
+    if (state_.redKeys != red || state_.blueKeys != blue) ticks_->answerPromptly();
 }
 
 void MatchWindow::keyPressEvent(QKeyEvent* event) {
-    wake();
-    const int code = virtualKeyCode(event->key(), event->nativeScanCode());
+    const int code = input::virtualKeyCode(event->key(), event->nativeScanCode());
     const KeyFlags red = state_.redKeys, blue = state_.blueKeys;
-    switch (keyDown(state_, code)) {
-        case KeyAction::Exit: exitMatch(); return;
-        case KeyAction::ShowDirection:
-            if (lblDirection_) {
-                lblDirection_->show();
-                fitToText(lblDirection_, lblDirectionRight_);
-            }
-            break;
-        default: break;
+    KeyAction action = KeyAction::None;
+    command([&] {
+        action = keyDown(state_, code);
+        if (action == KeyAction::ShowDirection) view_->showBearing(true);
+    });
+    if (action == KeyAction::Exit) {
+        exitMatch();
+        return;
     }
-    render();
     answerPromptly(red, blue);
     if (code == 0) QMainWindow::keyPressEvent(event);
 }
 
 void MatchWindow::keyReleaseEvent(QKeyEvent* event) {
-    wake();
     // X11 turns a held key into release/press pairs; those releases must not clear a flag.
-    if (event->isAutoRepeat()) return;
-    const int code = virtualKeyCode(event->key(), event->nativeScanCode());
-    if (keyUp(state_, code) == KeyAction::HideDirection && lblDirection_) lblDirection_->hide();
-    render();
+    if (event->isAutoRepeat()) {
+        ticks_->wake();
+        return;
+    }
+    const int code = input::virtualKeyCode(event->key(), event->nativeScanCode());
+    command([&] {
+        if (keyUp(state_, code) == KeyAction::HideDirection) view_->showBearing(false);
+    });
     if (code == 0) QMainWindow::keyReleaseEvent(event);
 }
 
 void MatchWindow::inputKey(int keyCode, bool down, InputSource source) {
-    wake();
     const KeyFlags red = state_.redKeys, blue = state_.blueKeys;
-    if (down) {
-        keyDown(state_, keyCode, source);
-    } else {
-        keyUp(state_, keyCode, source);
-    }
-    render();
+    command([&] {
+        if (down) {
+            keyDown(state_, keyCode, source);
+        } else {
+            keyUp(state_, keyCode, source);
+        }
+    });
     answerPromptly(red, blue);
 }
 
 void MatchWindow::releaseInput(InputSource source) {
-    wake();
-    kestrova::releaseInput(state_, source);
-    render();
+    command([&] { kestrova::releaseInput(state_, source); });
 }
 
 void MatchWindow::releaseHumanKeys() {
-    wake();
-    kestrova::releaseHumanKeys(state_);
-    if (lblDirection_) lblDirection_->hide();
-    render();
+    command([this] {
+        kestrova::releaseHumanKeys(state_);
+        view_->showBearing(false);
+    });
 }
 
 void MatchWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && !isActiveWindow()) releaseHumanKeys();
-    if (event->type() == QEvent::WindowStateChange) updateSeen();
+    if (event->type() == QEvent::WindowStateChange) render();
     QMainWindow::changeEvent(event);
 }
 
 void MatchWindow::showEvent(QShowEvent* event) {
-    wake();
+    ticks_->setHidden(false);
+    ticks_->wake();
     QMainWindow::showEvent(event);
-    updateSeen();
+    render();
 }
 
 void MatchWindow::hideEvent(QHideEvent* event) {
+    ticks_->setHidden(true);
     releaseHumanKeys();
     QMainWindow::hideEvent(event);
-    updateSeen();
+    render();
     // A hidden match window lives on, but its picture need not: the backing store (nearly 2 MB)
     // shrinks to a pixel, and the next showing paints the whole window into a new one.
     // (Minimised, the window stays visible and keeps it.)
@@ -446,7 +313,7 @@ void MatchWindow::hideEvent(QHideEvent* event) {
 
 void MatchWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
-    flow_.windowClosed(this);
+    emit closeAsked();
 }
 
 }  // namespace kestrova::app

@@ -61,13 +61,22 @@ void ScreenFlow::destroy(QPointer<W>& window) {
 void ScreenFlow::start() { showStartUp(); }
 
 StartUpWindow* ScreenFlow::startUp() {
-    if (!startUp_) startUp_ = new StartUpWindow(*this);
+    if (startUp_) return startUp_;
+    startUp_ = new StartUpWindow();
+    connect(startUp_, &StartUpWindow::onePlayerGameAsked, this, &ScreenFlow::onePlayerGame);
+    connect(startUp_, &StartUpWindow::twoPlayerGameAsked, this, &ScreenFlow::twoPlayerGame);
+    connect(startUp_, &StartUpWindow::endAsked, this, &ScreenFlow::endProgram);
+    connect(startUp_, &StartUpWindow::closeAsked, this, [this] { windowClosed(startUp_); });
     return startUp_;
 }
 
 ControlsWindow* ScreenFlow::controls(MatchKind kind) {
     QPointer<ControlsWindow>& w = kind == MatchKind::OnePlayer ? controls_ : controls2_;
-    if (!w) w = new ControlsWindow(*this, kind);
+    if (w) return w;
+    w = new ControlsWindow(kind);
+    connect(w, &ControlsWindow::startGameAsked, this, [this, kind] { startGame(kind); });
+    connect(w, &ControlsWindow::leaveAsked, this, [this, kind] { leaveControls(kind); });
+    connect(w, &ControlsWindow::closeAsked, this, [this, window = w.data()] { windowClosed(window); });
     return w;
 }
 
@@ -79,18 +88,43 @@ ControlsWindow* ScreenFlow::existingControls(MatchKind kind) const {
 }
 
 SelectPlayerWindow* ScreenFlow::selectPlayer() {
-    if (!selectPlayer_) selectPlayer_ = new SelectPlayerWindow(*this);
+    if (selectPlayer_) return selectPlayer_;
+    selectPlayer_ = new SelectPlayerWindow();
+    connect(selectPlayer_, &SelectPlayerWindow::opponentChosen, this, &ScreenFlow::chooseOpponent);
+    connect(selectPlayer_, &SelectPlayerWindow::leaveAsked, this, &ScreenFlow::leaveSelection);
+    connect(selectPlayer_, &SelectPlayerWindow::closeAsked, this, [this] { windowClosed(selectPlayer_); });
     return selectPlayer_;
 }
 
 MatchWindow* ScreenFlow::matchWindow(MatchKind kind) {
     QPointer<MatchWindow>& w = kind == MatchKind::OnePlayer ? player1_ : player2_;
-    if (!w) w = new MatchWindow(*this, kind);
+    if (w) return w;
+    w = new MatchWindow(context_, kind);
+    MatchWindow* window = w;
+    connect(window, &MatchWindow::exiting, this, &ScreenFlow::showStartUpForExit);
+    connect(window, &MatchWindow::matchOver, this, [this, window](const QString& text) { showResult(window, text); });
+    connect(window, &MatchWindow::closeAsked, this, [this, window] { windowClosed(window); });
     return w;
 }
 
 MatchWindow* ScreenFlow::existingMatchWindow(MatchKind kind) const {
     return kind == MatchKind::OnePlayer ? player1_ : player2_;
+}
+
+input::MatchInput* ScreenFlow::activeMatch() {
+    QWidget* active = QApplication::activeWindow();
+    for (MatchWindow* w : {player1_.data(), player2_.data()}) {
+        if (w && w == active && w->isVisible()) return w;
+    }
+    return nullptr;
+}
+
+std::vector<input::MatchInput*> ScreenFlow::matches() {
+    std::vector<input::MatchInput*> all;
+    for (MatchWindow* w : {player1_.data(), player2_.data()}) {
+        if (w) all.push_back(w);
+    }
+    return all;
 }
 
 void ScreenFlow::showStartUp() {
@@ -169,14 +203,11 @@ void ScreenFlow::leaveControls(MatchKind kind) {
 // so that it neither counts the shared clock down under another match nor brings a result
 // nobody played for. A match whose own result has come is left already.
 void ScreenFlow::leaveUnseenMatch() {
-    if (player1_ && player1_->isHidden() && !std::as_const(*player1_).state().paused) player1_->exitMatch();
+    if (player1_ && player1_->isHidden() && !player1_->state().paused) player1_->exitMatch();
 }
 
 void ScreenFlow::chooseOpponent(int index) {
     if (ended_) return;
-    // The brain reads the opponent index: a sleeping one-player window wakes before it changes.
-    if (player1_) player1_->wake();
-    context_.declarations.OpponentIndex = static_cast<std::int16_t>(index);
     // The first choice creates the one-player window, hidden, and its unseen match starts.
     matchWindow(MatchKind::OnePlayer)->setOpponent(index);
     destroy(selectPlayer_);
@@ -200,6 +231,19 @@ void ScreenFlow::showStartUpForExit() {
     // the screens alone instead of bringing the start-up screen up beside a modal one.
     if (selectPlayer_ && selectPlayer_->isVisible()) return;
     showStartUp();
+}
+
+// The result box is modal and stays open while the event loop runs on: the window may be closed
+// and deleted meanwhile, and the match is over all the same.
+void ScreenFlow::showResult(MatchWindow* window, const QString& text) {
+    QPointer<MatchWindow> match(window);
+    context_.messageBox.warning(window->isVisible() ? window : nullptr, "Kestrova Soccer", text);
+    if (ended_) return;
+    if (match) {
+        match->finishMatch();
+    } else {
+        showStartUpForExit();
+    }
 }
 
 void ScreenFlow::windowClosed(QWidget* window) {

@@ -1,12 +1,16 @@
 #pragma once
 // The one place that decides which window is created, shown (ordinary or modal), hidden or
-// destroyed. Each window is a single program-wide instance, created on first reference.
+// destroyed. Each window is a single program-wide instance, created on first reference. The
+// windows announce with signals what the player asked, which the flow connects as it creates
+// them; it calls the windows, they never call it.
 #include <QObject>
 #include <QPointer>
 #include <functional>
+#include <vector>
 
 #include "app_context.h"
-#include "held_key_filter.h"
+#include "input/held_key_filter.h"
+#include "input/match_input.h"
 #include "match/match_state.h"
 
 class QWidget;
@@ -18,7 +22,7 @@ class ControlsWindow;
 class SelectPlayerWindow;
 class MatchWindow;
 
-class ScreenFlow : public QObject {
+class ScreenFlow : public QObject, public input::InputTargets {
     Q_OBJECT
 public:
     // `quit` ends the event loop; it is called once, when the program ends.
@@ -42,25 +46,13 @@ public:
     SelectPlayerWindow* existingSelectPlayer() const;
     MatchWindow* existingMatchWindow(MatchKind kind) const;
 
-    // Start-up screen.
-    void onePlayerGame();
-    void twoPlayerGame();
+    // Ends the program at once: every window and timer, and the event loop.
     void endProgram();
     bool ended() const { return ended_; }
 
-    // Controls screens.
-    void startGame(MatchKind kind);
-    void leaveControls(MatchKind kind);
-
-    // Opponent selection.
-    void chooseOpponent(int index);
-    void leaveSelection();
-
-    // A match window's Exit asks for the start-up screen.
-    void showStartUpForExit();
-
-    // A title-bar close box was used on `window`.
-    void windowClosed(QWidget* window);
+    // Where game controllers find the matches.
+    input::MatchInput* activeMatch() override;
+    std::vector<input::MatchInput*> matches() override;
 
 signals:
     // A screen came up: input held from before acts on it only once let go and pressed again.
@@ -70,6 +62,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // What the screens ask.
+    void onePlayerGame();
+    void twoPlayerGame();
+    void startGame(MatchKind kind);
+    void leaveControls(MatchKind kind);
+    void chooseOpponent(int index);
+    void leaveSelection();
+    void showStartUpForExit();
+    void showResult(MatchWindow* window, const QString& text);
+    void windowClosed(QWidget* window);
+
     void showStartUp();
     void leaveUnseenMatch();
     template <typename W>
@@ -87,7 +90,7 @@ private:
     QPointer<MatchWindow> player2_;
 
     // Keys held from one screen do not act on the next.
-    HeldKeyFilter heldKeys_;
+    input::HeldKeyFilter heldKeys_;
 
     // The last of the program's own windows that was active, to tell an activation (from
     // another of our windows, or a first show) from focus coming back from another program.

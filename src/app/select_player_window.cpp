@@ -8,7 +8,6 @@
 
 #include "fonts.h"
 #include "opponent/roster.h"
-#include "screen_flow.h"
 #include "twips.h"
 #include "widgets.h"
 
@@ -91,14 +90,14 @@ void Portrait::mouseReleaseEvent(QMouseEvent* event) {
     choose();
 }
 
-SelectPlayerWindow::SelectPlayerWindow(ScreenFlow& flow) : QWidget(nullptr), flow_(flow) {
+SelectPlayerWindow::SelectPlayerWindow() : QWidget(nullptr) {
     setUpScreen(this, "frmSelectPlayer", "Select Opponent", colour::navy, 6900, 1725);
     setFocusPolicy(Qt::StrongFocus);  // no control takes the focus: the window gets the keys
     for (int i = 1; i <= 5; ++i) {
         auto* p = new Portrait(this, i);
         portraits_[static_cast<std::size_t>(i - 1)] = p;
         connect(p, &Portrait::hovered, this, &SelectPlayerWindow::highlight);
-        connect(p, &Portrait::chosen, this, [this](int index) { flow_.chooseOpponent(index); });
+        connect(p, &Portrait::chosen, this, &SelectPlayerWindow::opponentChosen);
     }
     // Names after the portraits, so they overlap the lower part of them.
     for (int i = 1; i <= 5; ++i) {
@@ -155,7 +154,7 @@ bool SelectPlayerWindow::focusNextPrevChild(bool next) {
 
 void SelectPlayerWindow::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
-        case Qt::Key_Escape: flow_.leaveSelection(); return;
+        case Qt::Key_Escape: emit leaveAsked(); return;
         case Qt::Key_Left:
         case Qt::Key_Up: step(false); return;
         case Qt::Key_Right:
@@ -171,7 +170,7 @@ void SelectPlayerWindow::keyPressEvent(QKeyEvent* event) {
 
 void SelectPlayerWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
-    flow_.windowClosed(this);
+    emit closeAsked();
 }
 
 }  // namespace kestrova::app

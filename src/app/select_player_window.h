@@ -5,8 +5,6 @@
 
 namespace kestrova::app {
 
-class ScreenFlow;
-
 // One portrait of the roster: highlights under the pointer, chooses on any button release.
 // Assistive technology sees it as a button named after the opponent, focused while highlighted.
 class Portrait : public QLabel {
@@ -37,13 +35,20 @@ private:
 class SelectPlayerWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit SelectPlayerWindow(ScreenFlow& flow);
+    SelectPlayerWindow();
 
     Portrait* portrait(int index) const { return portraits_.at(static_cast<std::size_t>(index - 1)); }
     QString name(int index) const;
     void highlight(int index);
     // The highlighted portrait's index, 0 while none is.
     int highlighted() const;
+
+signals:
+    void opponentChosen(int index);
+    // Esc.
+    void leaveAsked();
+    // The title bar's close box was used.
+    void closeAsked();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -55,7 +60,6 @@ private:
     // Highlights the next portrait round the row (the first or last while none is highlighted).
     void step(bool forward);
 
-    ScreenFlow& flow_;
     std::array<Portrait*, 5> portraits_{};
     std::array<QLabel*, 5> names_{};
 };

@@ -4,13 +4,12 @@
 #include <QKeyEvent>
 
 #include "fonts.h"
-#include "screen_flow.h"
 #include "twips.h"
 #include "widgets.h"
 
 namespace kestrova::app {
 
-StartUpWindow::StartUpWindow(ScreenFlow& flow) : QWidget(nullptr), flow_(flow) {
+StartUpWindow::StartUpWindow() : QWidget(nullptr) {
     setUpScreen(this, "frmStartUp", "Kestrova Soccer", colour::black, 3165, 3195);
 }
 
@@ -32,13 +31,13 @@ void StartUpWindow::makeContents() {
     auto* two = new PushButton(this, "cmd2Player", "2 Player Game", 840, 2520, 1452, 324);
     auto* end = new PictureButton(this, "imgEnd", ":/exit.svg", 2400, 2880, 768, 360, "EXIT");
     connect(one, &QPushButton::clicked, this, [this] {
-        if (takesInput(this)) flow_.onePlayerGame();
+        if (takesInput(this)) emit onePlayerGameAsked();
     });
     connect(two, &QPushButton::clicked, this, [this] {
-        if (takesInput(this)) flow_.twoPlayerGame();
+        if (takesInput(this)) emit twoPlayerGameAsked();
     });
     connect(end, &QAbstractButton::clicked, this, [this] {
-        if (takesInput(this)) flow_.endProgram();
+        if (takesInput(this)) emit endAsked();
     });
     setTabOrder(one, two);
     // Made on a window that is already shown, they are shown themselves.
@@ -54,7 +53,7 @@ void StartUpWindow::showEvent(QShowEvent* event) {
 void StartUpWindow::keyPressEvent(QKeyEvent* event) {
     // Esc reaches the window from either button, the only controls that take the focus.
     if (event->key() == Qt::Key_Escape) {
-        flow_.endProgram();
+        emit endAsked();
         return;
     }
     // The buttons move the focus with Left and Right themselves; Up and Down do the same here,
@@ -68,7 +67,7 @@ void StartUpWindow::keyPressEvent(QKeyEvent* event) {
 
 void StartUpWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
-    flow_.windowClosed(this);
+    emit closeAsked();
 }
 
 }  // namespace kestrova::app

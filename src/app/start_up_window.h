@@ -3,8 +3,6 @@
 
 namespace kestrova::app {
 
-class ScreenFlow;
-
 // The start-up screen: one or two players, or EXIT.
 //
 // It is the program's first window, and it comes up bare: its contents are made as it is shown,
@@ -14,8 +12,16 @@ class ScreenFlow;
 class StartUpWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit StartUpWindow(ScreenFlow& flow);
+    StartUpWindow();
     void setVisible(bool visible) override;
+
+signals:
+    void onePlayerGameAsked();
+    void twoPlayerGameAsked();
+    // EXIT, or Esc on either button.
+    void endAsked();
+    // The title bar's close box was used.
+    void closeAsked();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -25,7 +31,6 @@ protected:
 private:
     void makeContents();
 
-    ScreenFlow& flow_;
     bool made_ = false;
 };
 

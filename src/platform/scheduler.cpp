@@ -160,11 +160,14 @@ void Scheduler::fire(TimerId id) {
     t.running = true;
     t.prompt = false;
     if (t.seen) ++seenTicksRun_;
-    Tick tick = t.tick;  // the tick may remove its own timer
+    // Held outside the timer while it runs: the tick may remove its own timer. (A timer never
+    // runs inside its own tick, so nothing else calls it meanwhile.)
+    Tick tick = std::move(t.tick);
     tick();
     it = timers_.find(id);
     if (it == timers_.end()) return;
     Timer& after = it->second;
+    after.tick = std::move(tick);
     after.running = false;
     // A tick that stopped, restarted or re-timed its own timer has already set the next due time.
     if (!after.active || after.due != dueBefore || after.intervalMs != intervalBefore) return;

@@ -3,7 +3,7 @@
 #include <QMenu>
 #include <QtTest>
 
-#include "app_fixture.h"
+#include "support/app_fixture.h"
 
 using namespace kestrova;
 using kestrova::test::App;
@@ -175,7 +175,7 @@ void TestFlow::endsFromStartUp() {
 void TestFlow::nothingRunsAfterTheEnd() {
     App app;
     app::MatchWindow* match = app.startTwoPlayer();
-    match->state().blueKeys.left = true;
+    match->stateForWriting().blueKeys.left = true;
     app.flow.endProgram();
     const Piece before = match->state().blue;
     const auto clockBefore = app.context.declarations.TimeRemaining;
@@ -183,7 +183,7 @@ void TestFlow::nothingRunsAfterTheEnd() {
     QCOMPARE(match->state().blue, before);
     QCOMPARE(app.context.declarations.TimeRemaining, clockBefore);
     QVERIFY(!match->isVisible());
-    app.flow.onePlayerGame();  // a late click does nothing
+    emit app.flow.startUp()->onePlayerGameAsked();  // a late click does nothing
     QVERIFY(!app.flow.existingSelectPlayer());
     QCOMPARE(app.quits, 1);
 }
@@ -237,7 +237,7 @@ void TestFlow::leavingOnePlayerControlsLeavesTheUnseenMatch() {
     App app;
     app.chooseOpponent(2);
     app::MatchWindow* match = app.player1();
-    match->state().redGoals = 3;
+    match->stateForWriting().redGoals = 3;
     app.advance(5000);
     QCOMPARE(app.context.declarations.TimeRemaining, std::int16_t(86));
     app::ControlsWindow* controls = app.flow.existingControls(MatchKind::OnePlayer);
@@ -267,7 +267,7 @@ void TestFlow::startGameShowsAFreshMatchBeforeActivation() {
     App app;
     app.chooseOpponent(3);
     app::MatchWindow* match = app.player1();
-    match->state().redGoals = 4;
+    match->stateForWriting().redGoals = 4;
     app.advance(30'000);
     QWindow elsewhere;
     elsewhere.resize(50, 50);
@@ -502,7 +502,7 @@ void TestFlow::secondChoiceReplacesOpponent() {
     app::MatchWindow* match = app.startOnePlayer(1);
     QTest::keyClick(match, Qt::Key_Escape);
     App::settle();
-    match->state().redGoals = 7;  // a creation step would reset this
+    match->stateForWriting().redGoals = 7;  // a creation step would reset this
     const QImage before = match->findChild<QLabel*>("OpponentPortrait")->pixmap().toImage();
     app.chooseOpponent(4);
     QCOMPARE(app.player1(), match);

@@ -9,7 +9,7 @@
 #include "app/pieces.h"
 #include "app/twips.h"
 #include "app/widgets.h"
-#include "app_fixture.h"
+#include "support/app_fixture.h"
 
 using namespace kestrova;
 using kestrova::test::App;
@@ -244,7 +244,7 @@ void TestMatchWindow::hiddenWindowKeepsItsTimers() {
     QTest::keyClick(w, Qt::Key_Escape);
     App::settle();
     // Hidden and paused: the tap still sets the speed, the ball tick still scores, nothing moves.
-    MatchState& s = w->state();
+    MatchState& s = w->stateForWriting();
     s.red = {5400, 3960, 495, 495};
     app.advance(1);
     QCOMPARE(int(s.ballSpeedX), 240);
@@ -285,8 +285,8 @@ void TestMatchWindow::clockAndResult() {
     QCOMPARE(App::text(w, "lblTime"), QString("Time Remaining : 89"));
     app.advance(1000);
     QCOMPARE(App::text(w, "lblTime"), QString("Time Remaining : 88"));
-    w->state().redGoals = 10;
-    w->state().blueGoals = 9;
+    w->stateForWriting().redGoals = 10;
+    w->stateForWriting().blueGoals = 9;
     app.advance(88'000 - 1);
     QVERIFY(app.messageBox.texts.isEmpty());
     QCOMPARE(App::text(w, "lblTime"), QString("Time Remaining : 1"));
@@ -334,7 +334,7 @@ void TestMatchWindow::newGameMidMatchRestartsTheClock() {
     app::MatchWindow* w = app.startTwoPlayer();
     app.advance(10'500);
     QCOMPARE(App::text(w, "lblTime"), QString("Time Remaining : 81"));
-    w->state().redGoals = 2;
+    w->stateForWriting().redGoals = 2;
     action(w, "mnuNewGame")->trigger();
     QCOMPARE(App::text(w, "lblTime"), QString("Time Remaining : 90"));
     QCOMPARE(App::text(w, "RedGoals"), QString("0"));
@@ -347,11 +347,11 @@ void TestMatchWindow::newGameMidMatchRestartsTheClock() {
 void TestMatchWindow::goalWhileResultIsOpen() {
     App app;
     app::MatchWindow* w = app.startTwoPlayer();
-    w->state().blueGoals = 1;
+    w->stateForWriting().blueGoals = 1;
     QString labelWhileOpen;
     app.messageBox.whileOpen = [&] {
         // The box stays open a while; a ball on the goal line is still scored behind it.
-        w->state().ball = {11160, 3960, 480, 480};
+        w->stateForWriting().ball = {11160, 3960, 480, 480};
         app.advance(200);
         labelWhileOpen = App::text(w, "RedGoals");
         QVERIFY(w->state().ball.left == 5640 && w->state().ball.top == 3960);  // the match stands still
@@ -438,7 +438,7 @@ void TestMatchWindow::unseenMatchEndsBehindControls() {
     App app;
     app.chooseOpponent(2);
     app::MatchWindow* w = app.player1();
-    w->state().redGoals = 3;
+    w->stateForWriting().redGoals = 3;
     app.advance(91'000);
     QCOMPARE(app.messageBox.texts, QStringList{"You Lost to Mirrus 3 - 0 !"});
     App::settle();
@@ -535,7 +535,7 @@ void TestMatchWindow::oneWindowCountsTheSharedClockPastZero() {
 void TestMatchWindow::assistiveTechnologyReadsScoreAndTime() {
     App app;
     app::MatchWindow* w = app.startOnePlayer(3);
-    w->state().blueGoals = 2;
+    w->stateForWriting().blueGoals = 2;
     app.advance(2000);
     auto name = [](QObject* o) {
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(o);
@@ -559,7 +559,7 @@ void TestMatchWindow::labelsPaintAsQLabelDoes() {
     // on every screen.
     App app;
     app::MatchWindow* w = app.startOnePlayer(5);
-    w->state().blueGoals = 12;
+    w->stateForWriting().blueGoals = 12;
     app.advance(3000);
     app.flow.startUp();
     app.flow.controls(MatchKind::OnePlayer);

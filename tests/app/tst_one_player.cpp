@@ -2,7 +2,7 @@
 #include <QtTest>
 #include <set>
 
-#include "app_fixture.h"
+#include "support/app_fixture.h"
 
 using namespace kestrova;
 using kestrova::test::App;

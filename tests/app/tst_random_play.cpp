@@ -19,7 +19,7 @@
 #include <set>
 #include <unistd.h>
 
-#include "app_fixture.h"
+#include "support/app_fixture.h"
 #include "match/match.h"
 
 using namespace kestrova;

@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "app_fixture.h"
+#include "support/app_fixture.h"
 #include "platform/realtime_scheduler.h"
 
 using namespace kestrova;

@@ -3,7 +3,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "app_fixture.h"
+#include "support/app_fixture.h"
 
 using namespace kestrova;
 using kestrova::test::App;
@@ -28,7 +28,7 @@ void TestResultBox::windowGoesWhileTheBoxIsOpen() {
     platform::QtMessageBox box;
     App app(&box);
     QPointer<app::MatchWindow> w = app.startTwoPlayer();
-    w->state().redGoals = 1;
+    w->stateForWriting().redGoals = 1;
     QPointer<QMessageBox> shown;
     QString text;
     // Once the box is up (it runs its own event loop), the window goes.

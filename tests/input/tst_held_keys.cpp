@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "app_fixture.h"
+#include "support/app_fixture.h"
 
 using namespace kestrova;
 using kestrova::test::App;

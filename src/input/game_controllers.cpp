@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-namespace kestrova::platform {
+namespace kestrova::input {
 
 PadState stickDirection(int x, int y) {
     PadState s;
@@ -197,4 +197,4 @@ void GameControllers::poll() {
     for (std::size_t i = 0; i < pads_.size(); ++i) pads_[i].state = sdl_->read(handles_[i]);
 }
 
-}  // namespace kestrova::platform
+}  // namespace kestrova::input

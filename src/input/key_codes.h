@@ -2,7 +2,7 @@
 // From a window-system key event to the virtual key code the match rules take.
 #include <QtGlobal>
 
-namespace kestrova::app {
+namespace kestrova::input {
 
 // What a key event's native scan code tells about the physical key.
 enum class ScanCodes {
@@ -25,4 +25,4 @@ int virtualKeyCode(int qtKey, quint32 scanCode, ScanCodes scanCodes);
 // The same for an event of the running window system.
 inline int virtualKeyCode(int qtKey, quint32 scanCode) { return virtualKeyCode(qtKey, scanCode, platformScanCodes()); }
 
-}  // namespace kestrova::app
+}  // namespace kestrova::input

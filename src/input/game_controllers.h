@@ -12,7 +12,7 @@
 
 struct _SDL_GameController;
 
-namespace kestrova::platform {
+namespace kestrova::input {
 
 // What the game reads of a pad: its D-pad and left stick together as eight-way direction, and
 // four buttons (named by their label in SDL's layout: A below, B to the right).
@@ -83,4 +83,4 @@ private:
     std::vector<_SDL_GameController*> handles_;  // beside pads_
 };
 
-}  // namespace kestrova::platform
+}  // namespace kestrova::input

@@ -10,8 +10,8 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/pad_input.h"
-#include "app_fixture.h"
+#include "input/pad_input.h"
+#include "support/app_fixture.h"
 
 using namespace kestrova;
 using kestrova::test::App;
@@ -104,17 +104,19 @@ struct FocusHook {
 // The program with its pad reader, as main() sets it up, on a system that lists a pad-like device.
 struct PadApp {
     explicit PadApp(platform::MessageBox* box = nullptr, const char* keyBits = kXboxPadKeys)
-        : app(box), inputs(keyBits, kXboxPadAbs), pads(app.flow, QStringLiteral("/dev/input"), inputs.path()) {}
+        : app(box), inputs(keyBits, kXboxPadAbs), pads(app.clock, app.flow, QStringLiteral("/dev/input"), inputs.path()) {
+        QObject::connect(&app.flow, &app::ScreenFlow::screenShown, &pads, &input::PadInput::takeAsTheyStand);
+    }
     App app;
     InputClasses inputs;
     FocusHook focusHook;
-    app::PadInput pads;
+    input::PadInput pads;
 
     // A pad plugged in: the devices folder changes, and the next readings take it in.
     std::unique_ptr<VirtualPad> plugIn() {
         auto pad = std::make_unique<VirtualPad>();
         pads.lookForPads();
-        step(app::PadInput::kLookMs);
+        step(input::PadInput::kLookMs);
         return pad;
     }
     // Time passes; what the pads did to the screens settles.
@@ -137,7 +139,7 @@ QPoint way(const Piece& from, const Piece& to) {
 
 // Puts both pieces in open field, away from their limits and the ball.
 void openField(app::MatchWindow* w) {
-    MatchState& s = w->state();
+    MatchState& s = w->stateForWriting();
     s.red.left = 4200;
     s.red.top = 3960;
     s.blue.left = 8520;
@@ -498,23 +500,23 @@ void TestPads::readOnlyWhileAPadIsConnected() {
     // A change among the devices has the pads read for a while, slowly, then no more.
     p.pads.lookForPads();
     QVERIFY(p.reading());
-    QCOMPARE(p.app.clock.interval(p.pads.timer()), app::PadInput::kLookMs);
-    p.step(app::PadInput::kLookForMs);
+    QCOMPARE(p.app.clock.interval(p.pads.timer()), input::PadInput::kLookMs);
+    p.step(input::PadInput::kLookForMs);
     QVERIFY(!p.reading());
 
     // A pad connected: read at the movement tick's rate while a window of ours is active.
     auto pad = p.plugIn();
     QVERIFY(p.reading());
-    QCOMPARE(p.app.clock.interval(p.pads.timer()), app::PadInput::kReadMs);
+    QCOMPARE(p.app.clock.interval(p.pads.timer()), input::PadInput::kReadMs);
     p.step(1000);
-    QCOMPARE(p.app.clock.interval(p.pads.timer()), app::PadInput::kReadMs);
+    QCOMPARE(p.app.clock.interval(p.pads.timer()), input::PadInput::kReadMs);
 
     // Unplugged, it is no longer read at that rate once its absence has been seen, and not at
     // all once the look that its plugging in started is over.
     pad->unplug();
-    p.step(app::PadInput::kReadMs);
-    QVERIFY(!p.reading() || p.app.clock.interval(p.pads.timer()) == app::PadInput::kLookMs);
-    p.step(app::PadInput::kLookForMs);
+    p.step(input::PadInput::kReadMs);
+    QVERIFY(!p.reading() || p.app.clock.interval(p.pads.timer()) == input::PadInput::kLookMs);
+    p.step(input::PadInput::kLookForMs);
     QVERIFY(!p.reading());
     QVERIFY(w->isVisible());
 }
@@ -539,7 +541,7 @@ void TestPads::padLikeDevices() {
     QFETCH(QString, keys);
     QFETCH(QString, abs);
     QFETCH(bool, padLike);
-    QCOMPARE(platform::GameControllers::padLike(keys, abs), padLike);
+    QCOMPARE(input::GameControllers::padLike(keys, abs), padLike);
 }
 
 void TestPads::sdlStartedOnlyForAPadLikeDevice() {

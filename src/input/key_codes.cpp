@@ -4,7 +4,7 @@
 
 #include "match/match.h"
 
-namespace kestrova::app {
+namespace kestrova::input {
 namespace {
 
 // XKB key codes of the keys in the places of W, A, S and D on a US keyboard (evdev 17, 30, 31, 32).
@@ -53,4 +53,4 @@ int virtualKeyCode(int qtKey, quint32 scanCode, ScanCodes scanCodes) {
     return bySymbol(qtKey);
 }
 
-}  // namespace kestrova::app
+}  // namespace kestrova::input

@@ -19,7 +19,7 @@
 
 class QKeyEvent;
 
-namespace kestrova::app {
+namespace kestrova::input {
 
 class HeldKeyFilter : public QObject {
     Q_OBJECT
@@ -44,4 +44,4 @@ private:
     std::unordered_map<int, Hold> holds_;  // by Qt key code
 };
 
-}  // namespace kestrova::app
+}  // namespace kestrova::input

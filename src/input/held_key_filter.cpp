@@ -3,7 +3,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 
-namespace kestrova::app {
+namespace kestrova::input {
 
 bool HeldKeyFilter::acceptPress(int key, QWidget* window, quint64 timestamp, bool autoRepeat) {
     Hold& hold = holds_[key];
@@ -44,4 +44,4 @@ bool HeldKeyFilter::eventFilter(QObject* watched, QEvent* event) {
     return true;
 }
 
-}  // namespace kestrova::app
+}  // namespace kestrova::input

@@ -24,12 +24,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/game_controllers.h"
+#include "game_controllers.h"
+#include "match_input.h"
 #include "platform/scheduler.h"
 
-namespace kestrova::app {
-
-class ScreenFlow;
+namespace kestrova::input {
 
 class PadInput : public QObject {
     Q_OBJECT
@@ -40,25 +39,30 @@ public:
 
     // `devicesFolder` is watched for devices coming and going; `inputClassFolder` tells what
     // they are.
-    explicit PadInput(ScreenFlow& flow, const QString& devicesFolder = QStringLiteral("/dev/input"),
-                      const QString& inputClassFolder = QStringLiteral("/sys/class/input"));
+    PadInput(platform::Scheduler& scheduler, InputTargets& targets,
+             const QString& devicesFolder = QStringLiteral("/dev/input"),
+             const QString& inputClassFolder = QStringLiteral("/sys/class/input"));
     ~PadInput() override;
 
     // Something changed among the input devices: once a pad-like one is listed, SDL is started,
     // then read for a while to take in a new pad.
     void lookForPads();
 
+    // A screen came up: whatever the pads hold is taken as it stands, and acts only once let go
+    // and pressed again. (The window system's activation of the screen may come a while later.)
+    void takeAsTheyStand();
+
     platform::Scheduler::TimerId timer() const { return timer_; }
-    const platform::GameControllers& controllers() const { return controllers_; }
+    const GameControllers& controllers() const { return controllers_; }
 
 private:
     enum class Control { Up, Down, Left, Right, A, B, Back, Start };
     struct Known {
         int id = 0;
-        platform::PadState state;
+        PadState state;
         // Directions pressed since the pad was last taken as it stands: while held they act again
         // at every reading in a match, as a held key repeats.
-        platform::PadState steering;
+        PadState steering;
     };
 
     // Reads SDL: pads that went or moved in the order let go of their flags; notes what is held.
@@ -77,9 +81,9 @@ private:
     void repeat(int rank, Control direction);
     static void sendKey(Qt::Key key, bool pressed);
 
-    ScreenFlow& flow_;
     platform::Scheduler& scheduler_;
-    platform::GameControllers controllers_;
+    InputTargets& targets_;
+    GameControllers controllers_;
     QFileSystemWatcher watcher_;
     QString devicesFolder_;
     QString inputClassFolder_;
@@ -88,4 +92,4 @@ private:
     std::vector<Known> known_;  // by place in the order, as the last reading left them
 };
 
-}  // namespace kestrova::app
+}  // namespace kestrova::input

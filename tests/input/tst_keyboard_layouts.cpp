@@ -1,11 +1,11 @@
 // Red's keys by their place on the keyboard, on the layouts players use.
 #include <QtTest>
 
-#include "app/key_codes.h"
+#include "input/key_codes.h"
 #include "match/match.h"
 
 using namespace kestrova;
-using app::ScanCodes;
+using input::ScanCodes;
 
 class TestKeyboardLayouts : public QObject {
     Q_OBJECT
@@ -63,7 +63,7 @@ void TestKeyboardLayouts::keyCodes() {
     QFETCH(int, symbol);
     QFETCH(int, scanCodes);
     QFETCH(int, expected);
-    QCOMPARE(app::virtualKeyCode(symbol, scanCode, ScanCodes(scanCodes)), expected);
+    QCOMPARE(input::virtualKeyCode(symbol, scanCode, ScanCodes(scanCodes)), expected);
 }
 
 QTEST_GUILESS_MAIN(TestKeyboardLayouts)

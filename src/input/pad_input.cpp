@@ -7,13 +7,11 @@
 #include <QWindow>
 
 #include "match/match.h"
-#include "match_window.h"
-#include "screen_flow.h"
+#include "match/match_timers.h"
 
-namespace kestrova::app {
+namespace kestrova::input {
 namespace {
 
-using platform::PadState;
 
 struct ControlField {
     int control;
@@ -38,12 +36,10 @@ const int* matchKeys(bool onePlayer, int rank) {
 
 }  // namespace
 
-PadInput::PadInput(ScreenFlow& flow, const QString& devicesFolder, const QString& inputClassFolder)
-    : flow_(flow),
-      scheduler_(flow.context().scheduler),
-      devicesFolder_(devicesFolder),
-      inputClassFolder_(inputClassFolder) {
-    timer_ = scheduler_.add("padInput", kReadMs, tick_order::kPads, [this] { tick(); });
+PadInput::PadInput(platform::Scheduler& scheduler, InputTargets& targets, const QString& devicesFolder,
+                   const QString& inputClassFolder)
+    : scheduler_(scheduler), targets_(targets), devicesFolder_(devicesFolder), inputClassFolder_(inputClassFolder) {
+    timer_ = scheduler_.add("padInput", kReadMs, kInputOrder, [this] { tick(); });
     startIfPadLike();
     watch();
     connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, [this] {
@@ -56,9 +52,6 @@ PadInput::PadInput(ScreenFlow& flow, const QString& devicesFolder, const QString
         read(true);
         updateTimer();
     });
-    // Likewise as a screen comes up: the window system's activation may follow it only later,
-    // and what is held must not steer into the new screen meanwhile.
-    connect(&flow_, &ScreenFlow::screenShown, this, [this] { read(true); });
     updateTimer();
 }
 
@@ -77,7 +70,7 @@ void PadInput::watch() {
 
 bool PadInput::startIfPadLike() {
     if (controllers_.started()) return true;
-    if (!platform::GameControllers::padLikeDeviceIn(inputClassFolder_)) return false;
+    if (!GameControllers::padLikeDeviceIn(inputClassFolder_)) return false;
     controllers_.start();
     // The pads already plugged in; what they hold now does nothing until pressed again.
     read();
@@ -90,6 +83,8 @@ void PadInput::lookForPads() {
     lookUntilMs_ = scheduler_.nowMs() + kLookForMs;
     updateTimer();
 }
+
+void PadInput::takeAsTheyStand() { read(true); }
 
 void PadInput::updateTimer() {
     if (scheduler_.isShutDown()) return;
@@ -117,9 +112,7 @@ void PadInput::read(bool freshStart) {
     // its old place.
     for (std::size_t rank = 0; rank < known_.size(); ++rank) {
         if (rank < pads.size() && pads[rank].id == known_[rank].id) continue;
-        for (MatchKind kind : {MatchKind::OnePlayer, MatchKind::TwoPlayer}) {
-            if (MatchWindow* w = flow_.existingMatchWindow(kind)) w->releaseInput(input_source::pad(int(rank)));
-        }
+        for (MatchInput* match : targets_.matches()) match->releaseInput(input_source::pad(int(rank)));
     }
     std::vector<Known> now;
     for (std::size_t rank = 0; rank < pads.size(); ++rank) {
@@ -156,7 +149,7 @@ void PadInput::tick() {
         const platform::Scheduler::HoldPresent here(scheduler_);
         for (const Change& c : repeats) repeat(c.rank, static_cast<Control>(c.control));
         for (const Change& c : changes) {
-            if (flow_.ended()) return;
+            if (scheduler_.isShutDown()) return;  // the program has ended
             act(c.rank, static_cast<Control>(c.control), c.pressed);
         }
     }
@@ -164,20 +157,18 @@ void PadInput::tick() {
 }
 
 void PadInput::repeat(int rank, Control direction) {
-    auto* match = qobject_cast<MatchWindow*>(QApplication::activeWindow());
-    if (!match || !match->isVisible()) return;
-    if (const int* keys = matchKeys(match->state().onePlayer(), rank)) {
+    MatchInput* match = targets_.activeMatch();
+    if (!match) return;
+    if (const int* keys = matchKeys(match->onePlayer(), rank)) {
         // Only a flag that went up meanwhile (New Game) needs it: nothing else changes then.
         match->inputKey(keys[int(direction)], true, input_source::pad(rank));
     }
 }
 
 void PadInput::act(int rank, Control control, bool pressed) {
-    QWidget* window = QApplication::activeWindow();
-    if (!window) return;
-    auto* match = qobject_cast<MatchWindow*>(window);
-    if (match && match->isVisible()) {
-        const int* keys = matchKeys(match->state().onePlayer(), rank);
+    if (!QApplication::activeWindow()) return;
+    if (MatchInput* match = targets_.activeMatch()) {
+        const int* keys = matchKeys(match->onePlayer(), rank);
         switch (control) {
             case Control::Up:
             case Control::Down:
@@ -213,4 +204,4 @@ void PadInput::sendKey(Qt::Key key, bool pressed) {
     QCoreApplication::sendEvent(target, &event);
 }
 
-}  // namespace kestrova::app
+}  // namespace kestrova::input

@@ -1,0 +1,105 @@
+#include "match_ticks.h"
+
+#include "opponent/game_library.h"
+
+namespace kestrova::app {
+
+MatchTicks::MatchTicks(platform::Scheduler& scheduler, RandomSource& random, Declarations& program, MatchState& state,
+                       std::function<void(ClockTick)> countdown)
+    : scheduler_(scheduler), random_(random), program_(program), state_(state), countdown_(std::move(countdown)) {
+    for (const MatchTimerSpec& spec : kMatchTimers) {
+        if (spec.onePlayerOnly && !state_.onePlayer()) continue;
+        id(spec.timer) = scheduler_.add(spec.name, spec.intervalMs, spec.order, [this, timer = spec.timer] { tick(timer); });
+    }
+    for (auto timer : ids_) {
+        if (timer) scheduler_.start(timer);
+    }
+}
+
+MatchTicks::~MatchTicks() { retire(); }
+
+void MatchTicks::retire() {
+    for (auto& timer : ids_) {
+        if (timer) scheduler_.remove(timer);
+        timer = 0;
+    }
+}
+
+void MatchTicks::tick(MatchTimer timer) {
+    const bool quiet = hidden_ && state_.paused;
+    const MatchState before = quiet ? state_ : MatchState{};
+    const long draws = random_.draws;
+    if (!quiet) idleTimers_ = 0;
+    const ClockTick clock = runTick(timer, state_, program_, random_);
+    // The clock's own tick may show the result and run Exit: it hears of it last.
+    if (quiet) noteIdleTick(timer, state_ == before && random_.draws == draws);
+    if (timer == MatchTimer::Countdown) countdown_(clock);
+}
+
+// Every timer has ticked in this very state and left it as it was: no later tick can change it.
+void MatchTicks::noteIdleTick(MatchTimer timer, bool idle) {
+    idleTimers_ = idle ? idleTimers_ | (1u << static_cast<unsigned>(timer)) : 0;
+    unsigned all = 0;
+    for (std::size_t i = 0; i < ids_.size(); ++i) {
+        if (ids_[i]) all |= 1u << i;
+    }
+    if (idleTimers_ == all && !waking_) sleep();
+}
+
+void MatchTicks::sleep() {
+    asleep_ = true;
+    for (auto timer : ids_) {
+        if (timer) scheduler_.setDormant(timer, true);
+    }
+}
+
+void MatchTicks::wake() {
+    idleTimers_ = 0;
+    if (!asleep_) return;
+    asleep_ = false;
+    // In the same-instant order: a tick skipped at this instant runs now.
+    waking_ = true;
+    for (auto timer : ids_) {
+        if (timer) scheduler_.setDormant(timer, false);
+    }
+    waking_ = false;
+}
+
+void MatchTicks::updateSeen(bool shown, bool bearingShown) {
+    // While the bearing is shown, a move is shown 1 ms late, with the bearing the brain's next
+    // tick computes for it; the bearing changes only when a piece has moved since.
+    const int withBearing = bearingShown ? 1 : 0;
+    scheduler_.setSeen(id(MatchTimer::MovePlayers), shown && nextMoveCanShow(), withBearing);
+    scheduler_.setSeen(id(MatchTimer::MoveBall), shown, withBearing);
+    scheduler_.setSeen(id(MatchTimer::BallTap), false);
+    scheduler_.setSeen(id(MatchTimer::Countdown), !state_.paused);
+    if (const auto brain = id(MatchTimer::Brain)) {
+        scheduler_.setSeen(brain, bearingShown && RelativeSector(state_.red, state_.ball) != state_.direction);
+    }
+}
+
+// In the two-player window only keys set the flags, and every key event updates what is seen:
+// the next movement tick shows something only if it would move a piece now. The computer may
+// set Red's flags at any of its ticks.
+bool MatchTicks::nextMoveCanShow() const {
+    if (state_.paused) return false;
+    if (state_.onePlayer()) return true;
+    MatchState next = state_;
+    movementTick(next);
+    return !(next == state_);
+}
+
+void MatchTicks::answerPromptly() { scheduler_.showNextTickPromptly(id(MatchTimer::MovePlayers)); }
+
+void MatchTicks::restartCountdown() {
+    const auto clock = id(MatchTimer::Countdown);
+    scheduler_.stop(clock);
+    scheduler_.setInterval(clock, pitch::kFirstSecondMs);
+    scheduler_.start(clock);
+}
+
+void MatchTicks::secondCounted() { scheduler_.setInterval(id(MatchTimer::Countdown), pitch::kSecondMs); }
+
+void MatchTicks::stopCountdown() { scheduler_.stop(id(MatchTimer::Countdown)); }
+
+}  // namespace kestrova::app

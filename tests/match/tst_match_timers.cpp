@@ -1,0 +1,71 @@
+// The match's timers as the table defines them, on the virtual clock: a whole match runs its 90
+// seconds in 91 000 ms (the first second takes 2000), each timer at its interval, the computer's
+// brain in the one-player match only, and the ticks of one instant in the table's order.
+#include <QtTest>
+#include <map>
+#include <vector>
+
+#include "match/match_timers.h"
+#include "platform/clock_random.h"
+#include "platform/virtual_clock.h"
+
+using namespace kestrova;
+
+class TestMatchTimers : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aWholeMatch_data();
+    void aWholeMatch();
+};
+
+void TestMatchTimers::aWholeMatch_data() {
+    QTest::addColumn<bool>("onePlayer");
+    QTest::newRow("two players") << false;
+    QTest::newRow("one player, against Olbran") << true;
+}
+
+void TestMatchTimers::aWholeMatch() {
+    QFETCH(bool, onePlayer);
+    platform::VirtualClock clock;
+    platform::ClockRandom random(clock);
+    Declarations program;
+    program.OpponentIndex = 5;
+    MatchState s = createMatch(onePlayer ? MatchKind::OnePlayer : MatchKind::TwoPlayer, program.TimeRemaining);
+    std::map<MatchTimer, platform::Scheduler::TimerId> ids;
+    std::map<MatchTimer, int> ticks;
+    std::vector<MatchTimer> at40ms;  // the ticks due at 40 ms, in the order they ran
+    std::int64_t overAt = -1;
+    for (const MatchTimerSpec& spec : kMatchTimers) {
+        if (spec.onePlayerOnly && !onePlayer) continue;
+        ids[spec.timer] = clock.add(spec.name, spec.intervalMs, spec.order, [&, timer = spec.timer] {
+            ++ticks[timer];
+            if (clock.nowMs() == 40) at40ms.push_back(timer);
+            const ClockTick tick = runTick(timer, s, program, random);
+            if (tick.counted) clock.setInterval(ids[timer], pitch::kSecondMs);
+            if (tick.matchOver) {
+                overAt = clock.nowMs();
+                clock.stop(ids[timer]);
+            }
+        });
+        clock.start(ids[spec.timer]);
+    }
+    newGame(s, program.TimeRemaining, random);
+    clock.advance(100'000);
+
+    QCOMPARE(overAt, std::int64_t(91'000));
+    QCOMPARE(program.TimeRemaining, std::int16_t(0));
+    QVERIFY(s.paused);
+    QCOMPARE(ticks[MatchTimer::Countdown], 90);
+    QCOMPARE(ticks[MatchTimer::MovePlayers], 100'000 / 10);
+    QCOMPARE(ticks[MatchTimer::MoveBall], 100'000 / 40);
+    QCOMPARE(ticks[MatchTimer::BallTap], 100'000);
+    QCOMPARE(ticks[MatchTimer::Brain], onePlayer ? 100'000 : 0);
+    const std::vector<MatchTimer> order =
+        onePlayer ? std::vector{MatchTimer::Brain, MatchTimer::MovePlayers, MatchTimer::BallTap, MatchTimer::MoveBall}
+                  : std::vector{MatchTimer::MovePlayers, MatchTimer::BallTap, MatchTimer::MoveBall};
+    QVERIFY(at40ms == order);
+}
+
+QTEST_MAIN(TestMatchTimers)
+#include "tst_match_timers.moc"
