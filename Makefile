@@ -15,8 +15,12 @@ SUDO ?= $(if $(filter 0,$(shell id -u)),,sudo)
 
 .PHONY: run test install package reproducible-check configure clean sanitize random-play
 
+# WERROR=ON turns every compiler warning into an error (CI builds so; users need not).
+WERROR ?= OFF
+
 configure:
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DKESTROVA_BUILD_TESTS=ON -DKESTROVA_BUILD_BENCH=ON
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DKESTROVA_BUILD_TESTS=ON -DKESTROVA_BUILD_BENCH=ON \
+	  -DKESTROVA_WERROR=$(WERROR)
 
 run:
 	./scripts/install-deps build run
@@ -65,7 +69,7 @@ SANITIZE_DIR ?= build-sanitize
 sanitize:
 	./scripts/install-deps build run test
 	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DKESTROVA_SANITIZE=ON \
-	  -DKESTROVA_BUILD_TESTS=ON -DKESTROVA_BUILD_BENCH=OFF
+	  -DKESTROVA_BUILD_TESTS=ON -DKESTROVA_BUILD_BENCH=OFF -DKESTROVA_WERROR=$(WERROR)
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	cd $(SANITIZE_DIR) && \
 	  ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:strict_init_order=1 \

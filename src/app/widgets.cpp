@@ -186,10 +186,6 @@ void PushButton::keyPressEvent(QKeyEvent* event) {
     QPushButton::keyPressEvent(event);
 }
 
-}  // namespace kestrova::app
-
-namespace kestrova::app {
-
 PictureButton::PictureButton(QWidget* parent, const QString& name, const QString& resource, int x, int y, int w,
                              int h, const QString& accessibleName)
     : QAbstractButton(parent), picture_(resource) {

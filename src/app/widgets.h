@@ -90,10 +90,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
-}  // namespace kestrova::app
-
-namespace kestrova::app {
-
 // A picture that acts on a click (press and release over it). It takes no keyboard focus, but
 // assistive technology sees it as a button with the given name.
 class PictureButton : public QAbstractButton {

@@ -15,15 +15,31 @@
 // first seen tick due from then on and paints the state of that instant. So no picture is made
 // that the screen has no refresh to show. On a 60 Hz screen the 100 movement ticks a second
 // become 50 pictures, each two ticks on from the last; a screen that refreshes every 10 ms or
-// faster gets each of them. Which ticks run, and at which instants, stays as it was.
+// faster gets each of them. A tick that answers an input (a key that sets a flag the next
+// movement tick reads) is not held back: the input shows at the first tick that can show it.
+// Which ticks run, and at which instants, stays as it was.
+//
+//     ms          0    10    20    30    40    50    60    70
+//     movement    |     |     |     |     |     |     |     |
+//     ball        |                       |                       (both seen: the window is shown)
+//     wake-ups    W           W           W           W           each picture two steps on
+//     a key                     k 23
+//     wake-ups    W           W     P 30        W 50              the press at 23 shows at 30;
+//                                                                 the next picture a period on
+//
+// Unseen ticks (contact, the brain's flags, a hidden window's) never wake the process on their
+// own: they run at their own instants whenever it wakes, at the latest kUnseenLagMs after they
+// fall due. A window that sleeps (see MatchTicks) makes its timers dormant: skipped, they wake
+// nothing.
 //
 // Stalls: when the process wakes more than kStallBoundMs after the instant it should have woken
 // (suspend and resume, a loaded machine, a debugger), the lost time is not replayed: virtual
 // time resumes at that instant and the lost wall time is added to the stall.
 //
-// Polled input sources (game controllers) add a timer of their own: seen and running at the
-// movement tick's rate while a device is connected, stopped otherwise. Their polls then land on
-// exact virtual instants, on either driver.
+// Game controllers are read by a timer of their own (input::PadInput): seen and running at the
+// movement tick's rate while a pad is connected and a window of ours is active; every 100 ms for
+// 2 s after a change among the input devices; stopped otherwise. Their readings land on exact
+// virtual instants, on either driver.
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>

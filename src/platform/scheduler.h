@@ -75,9 +75,11 @@ public:
     // while runs the other timers meanwhile); then this advance has nothing left to do.
     void advanceTo(std::int64_t instant);
 
-    // Brings the ticks up to the present before an event takes effect at that instant. Every
-    // handler of a key, mouse, menu or window event that runs a command calls this first (the
-    // real-time driver does it for input events itself). Virtual time has no other present.
+    // Brings the ticks up to the present before something takes effect at that instant. The
+    // real-time driver does it itself for the window system's input events (keys, mouse buttons,
+    // shortcuts, close, activation); a match window's commands call it too, for commands that come
+    // another way (a game controller's reading, a result box closing). Virtual time has no other
+    // present: there it does nothing.
     virtual void catchUp() {}
 
     // Held by a tick that hands input on as events (game controllers, read by a tick of their
