@@ -47,7 +47,8 @@ void runFor(int ms) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    // As the game runs: frames without X shared memory, no accessibility bridge.
+    // Frames without X shared memory, as the game sends them; no accessibility bridge, as on a
+    // desktop without assistive technology.
     qputenv("QT_XCB_NO_MITSHM", "1");
     qputenv("QT_ACCESSIBILITY", "0");
     qputenv("NO_AT_BRIDGE", "1");
@@ -94,7 +95,8 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "no virtual game controller: %s\n", SDL_GetError());
         return 1;
     }
-    // The virtual pad is listed as an Xbox pad would be; a change in /dev/input does this.
+    // The virtual pad is listed as an Xbox pad would be, and looked for as a change in /dev/input
+    // has the program do.
     QDir(inputClasses.path()).mkpath(QStringLiteral("input0/capabilities"));
     QFile keys(inputClasses.filePath(QStringLiteral("input0/capabilities/key")));
     if (!keys.open(QIODevice::WriteOnly) || keys.write("7cdb000000000000 0 0 0 0\n") < 0) return 1;

@@ -4,7 +4,8 @@
 //   bench_rules [matches per run] [runs]
 //
 // Prints, per kind of match, the median over the runs of matches per second, milliseconds per
-// match and nanoseconds per tick (scheduler dispatch included), and the ticks of one match.
+// match and nanoseconds per tick (scheduler dispatch included), and the ticks and score of one
+// match.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -71,9 +72,9 @@ private:
     ClockRandom random_;
 };
 
-// One whole match as a window plays it: the match's timers (with empty ticks, for the clock's own
-// cost), activation runs New Game, the timers run until the clock reaches 0, and the match window
-// then runs Exit.
+// One whole match as a window plays it: the match's timers (with empty ticks in the scheduler-only
+// row, for the clock's own cost), activation runs New Game, the timers run until the clock reaches
+// 0, and the match is then left as by Exit.
 Outcome playMatch(Workload workload, int opponent) {
     VirtualClock clock;
     ClockRandom random(clock);

@@ -3,7 +3,8 @@ wake-ups per second and resident memory of the game process, read from /proc, fo
 builds of the game in one run. Runs under an X server (see idle_cost.sh); drives the game with
 xdotool as a user would.
 
-    python3 idle_cost.py [--seconds 8] LABEL=BINARY [LABEL=BINARY ...]
+    python3 idle_cost.py [--seconds 8] [--window-manager CMD] [--floor QT_FLOOR]
+                         LABEL=BINARY [LABEL=BINARY ...]
 """
 import argparse
 import glob
@@ -32,7 +33,7 @@ def cpu_ticks(pid):
 
 
 def context_switches(pid):
-    """Voluntary and involuntary context switches of every thread, by thread id."""
+    """Voluntary and involuntary context switches of every thread, by its status file."""
     counts = {}
     for status in glob.glob(f"/proc/{pid}/task/*/status"):
         try:

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What the game costs while it sits in each of its states, before and after a change: builds the
-# game (Release) at a base commit, by default where this branch left main, in a temporary git
-# worktree, and from this tree, then measures both in one run under Xvfb with idle_cost.py.
+# game (Release) at a base commit, by default the merge base of HEAD and main, in a temporary git
+# worktree, and from this tree, then measures both in one run under Xvfb with idle_cost.py, with
+# an empty Qt window (qt_floor) as the floor.
 #
 #   bench/idle_cost.sh [BASE_COMMIT]      SECONDS_PER_STATE=8, BENCH_DIR=build-bench,
 #                                         WINDOW_MANAGER=openbox to measure under one

@@ -2,11 +2,12 @@
 match is started as a user starts it (xdotool), and window_probe presses Left and Right with
 XTest and times each press to the first picture on the window that shows Blue moved. The builds
 take turns in blocks of presses, each block in a freshly started game, so that a change in the
-machine's load falls on all of them alike; an empty Qt program whose square moves at once
+machine's load falls on all of them alike; a bare Qt program whose square moves at once
 (latency_floor) takes its turn too. Runs under an X server (see latency.sh).
 
     python3 latency.py --probe WINDOW_PROBE [--floor LATENCY_FLOOR] [--presses 300] [--block 50]
-                       [--seed 1] [--window-manager CMD] LABEL=BINARY [LABEL=BINARY ...]
+                       [--seed 1] [--window-manager CMD] [--screen NAME]
+                       LABEL=BINARY [LABEL=BINARY ...]
 """
 import argparse
 import os
@@ -44,7 +45,8 @@ def two_player_match(start):
 
 def measure_block(probe, binary, is_game, presses, seed, environment):
     """Starts a program, brings up its moving piece and has the probe press `presses` times.
-    Returns [(key, ms or None, px, steps)] and what the program wrote on its error output."""
+    Returns [(key, ms or None, px, steps)], what the program wrote on its error output, and the
+    probe's description of the piece it found."""
     errors_file = tempfile.TemporaryFile(mode="w+")
     program = subprocess.Popen([binary], env=environment, stdout=subprocess.DEVNULL, stderr=errors_file)
     failure = None
@@ -113,7 +115,8 @@ def main():
     if args.floor:
         programs.append(("empty Qt window", args.floor, False))
 
-    # The game sets these for itself; older trees and the floor get them from here alike.
+    # The game sets the two QT_ variables below for itself unless they are set; builds of other
+    # commits and the floor get them from here alike, and every program runs on X11.
     environment = dict(os.environ, QT_QPA_PLATFORM="xcb")
     environment.setdefault("QT_XCB_NO_MITSHM", "1")
     environment.setdefault("QT_NO_GLIB", "1")

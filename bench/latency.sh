@@ -2,7 +2,7 @@
 # How long a key press takes to show on the screen, for this tree and for any commits named, in
 # one run: builds each (Release; commits in temporary git worktrees), then on each screen has
 # latency.py start a two-player match in each build in turn and time key presses to the first
-# picture showing Blue moved, with an empty Qt window whose square moves at once as the floor.
+# picture showing Blue moved, with a bare Qt window whose square moves at once as the floor.
 #
 #   bench/latency.sh [COMMIT ...]     PRESSES=300 per build and screen, BLOCK=50 per turn,
 #                                     SCREENS="xvfb dummy-60 dummy-144", BENCH_DIR=build-bench,

@@ -5,7 +5,8 @@ run, so that a change in the machine's load falls on all of them alike. Runs und
 (see startup.sh).
 
     python3 startup.py --probe WINDOW_PROBE [--floor QT_FLOOR] [--runs 9] [--warm-up 1]
-                       [--strace] [--window-manager CMD] LABEL=BINARY [LABEL=BINARY ...]
+                       [--strace] [--window-manager CMD] [--screen NAME]
+                       LABEL=BINARY [LABEL=BINARY ...]
 
 With --strace, each program is also started once under `strace -f -c` (system calls until its
 first window) and once under `strace -f -e trace=%file,connect` (which files it opens and what

@@ -4,12 +4,14 @@
 //     Presses Left or Right with XTest in a window that shows a filled blue (0,0,255) disc or
 //     square, and times each press to the first Damage event on the window whose read-back shows
 //     the blue piece moved. Prints one line per press (tab-separated):
-//       press  KEY  MS  PX  STEPS      the first moved picture MS after the press, PX pixels on
+//       press  KEY  MS  PX  STEPS      the first moved picture, MS after the press, the piece PX
+//                                      pixels (STEPS lattice steps) on
 //       miss   KEY                     no moved picture within the timeout
-//     Each key is released once its moved picture is seen, then the probe waits 30-120 ms at
-//     random, so that presses land at every phase of the program's ticks and pictures. The piece
-//     is kept five steps or so left of where it stood at the start, pressing Left while it stands
-//     right of that place and Right otherwise, so a press always has room for several steps.
+//     Each key is released once its moved picture is seen (or the timeout has passed), then the
+//     probe waits 30-120 ms at random, so that presses land at every phase of the program's ticks
+//     and pictures. The piece is kept five steps or so left of where it stood at the start,
+//     pressing Left while it stands right of that place and Right otherwise, so a press always
+//     has room for several steps.
 //
 //   window_probe startup [--timeout-ms 30000] -- PROGRAM [ARGS...]
 //     Starts PROGRAM and times it to the first top-level window mapped after the start (the

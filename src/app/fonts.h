@@ -4,9 +4,9 @@
 
 namespace kestrova::app {
 
-// The game's lettering: Comic Sans MS where it is installed, else Comic Neue.
+// The game's lettering: Comic Sans MS where it is installed, else Comic Neue, else the system sans.
 QFont comicFont(double pointSize, bool bold = true);
-// The plain dialog face (MS Sans Serif where it exists, else the system sans).
+// The plain dialog face (MS Sans Serif where it exists, else DejaVu Sans, else the system sans).
 QFont sansFont(double pointSize, bool bold = true);
 
 namespace colour {

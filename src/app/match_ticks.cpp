@@ -78,9 +78,9 @@ void MatchTicks::updateSeen(bool shown, bool bearingShown) {
     }
 }
 
-// In the two-player window only keys set the flags, and every key event updates what is seen:
-// the next movement tick shows something only if it would move a piece now. The computer may
-// set Red's flags at any of its ticks.
+// In the two-player window only keys and pads set the flags, and each of their commands updates
+// what is seen: the next movement tick shows something only if it would move a piece now. In the
+// one-player window the computer may set Red's flags at any of its ticks.
 bool MatchTicks::nextMoveCanShow() const {
     if (state_.paused) return false;
     if (state_.onePlayer()) return true;

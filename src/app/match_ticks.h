@@ -2,11 +2,11 @@
 // A match window's timers on the program's scheduler: they run the match's ticks on its state,
 // tell the scheduler which of them can be seen, and sleep while they provably change nothing.
 //
-// Seen ticks: the real-time driver wakes the process only for ticks that can change what is on
-// the screen (or open the result). The movement tick is seen while the window is shown and the
-// next tick would move a piece; the ball's while the window is shown; the clock's while the
-// match runs; the brain's only while its bearing is shown and would change; contact never (a
-// new ball speed shows at the ball's next tick).
+// Seen ticks: the real-time driver wakes the process at their own instants only for ticks that
+// can change what is on the screen (or open the result). The movement tick is seen while the
+// window is shown and the next tick could move a piece; the ball's while the window is shown; the
+// clock's while the match runs; the brain's only while its bearing is shown and would change;
+// contact never (a new ball speed shows at the ball's next tick).
 //
 // Sleep: a window that is hidden and paused (after Exit) changes nothing, once each of its timers
 // has ticked without changing the state or drawing a random number since the state last changed:

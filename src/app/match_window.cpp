@@ -60,7 +60,6 @@ MatchWindow::MatchWindow(AppContext& context, MatchKind kind) : QMainWindow(null
     setFixedSize(sizeHint());
     placeOnScreen(this);
 
-    // Creation step.
     state_ = createMatch(kind, context_.declarations.TimeRemaining);
     ticks_ = std::make_unique<MatchTicks>(context_.scheduler, context_.random, context_.declarations, state_,
                                           [this](ClockTick tick) { countdown(tick); });

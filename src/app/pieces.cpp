@@ -38,7 +38,7 @@ constexpr std::array<Marking, 15> kOnePlayerMarkings = {{
     {10400, 5800, 11760, 5800, false, 2}, // Line11 right box, lower side
 }};
 
-// The two-player pitch was drawn a few twips differently around the penalty boxes.
+// The two-player pitch is drawn a few twips differently around the penalty boxes.
 std::array<Marking, 15> twoPlayerMarkings() {
     auto m = kOnePlayerMarkings;
     m[10] = {1476, 2430, 1476, 5800, false, 2};

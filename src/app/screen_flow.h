@@ -1,8 +1,9 @@
 #pragma once
 // The one place that decides which window is created, shown (ordinary or modal), hidden or
-// destroyed. Each window is a single program-wide instance, created on first reference. The
-// windows announce with signals what the player asked, which the flow connects as it creates
-// them; it calls the windows, they never call it.
+// destroyed; only a match window hides itself, as its match is left. Each window is a single
+// program-wide instance, created on first reference. The windows announce with signals what the
+// player asked, which the flow connects as it creates them; it calls the windows, they never
+// call it.
 #include <QObject>
 #include <QPointer>
 #include <functional>

@@ -186,8 +186,8 @@ void GameControllers::close(int id) {
 
 void GameControllers::poll() {
     if (!sdl_) return;
-    // With the events of sticks and buttons turned off SDL no longer reads the devices when its
-    // events are pumped: this reads them, and notices devices that came or went.
+    // With the events of sticks and buttons turned off, pumping SDL's events does not read the
+    // devices: this reads them, and notices devices that came or went.
     sdl_->update();
     SDL_Event event;
     while (sdl_->pollEvent(&event)) {

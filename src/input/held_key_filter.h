@@ -29,7 +29,6 @@ public:
     // Whether a press of `key` arriving at the top-level `window` may act there; notes the press.
     // `timestamp` is the window system's, 0 where an event carries none.
     bool acceptPress(int key, QWidget* window, quint64 timestamp, bool autoRepeat);
-    // Notes a release of `key`.
     void release(int key, quint64 timestamp, bool autoRepeat);
 
 protected:

@@ -145,7 +145,6 @@ ClockTick clockTick(MatchState& s, std::int16_t& timeRemaining) {
 
 namespace {
 
-// A flag and the sources that hold it.
 struct HeldFlag {
     bool* flag = nullptr;
     std::uint8_t* holders = nullptr;

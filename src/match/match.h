@@ -15,8 +15,8 @@ namespace kestrova {
 MatchState createMatch(MatchKind kind, std::int16_t& timeRemaining);
 
 // New Game: pieces, speeds, counts, clock and flags back to the start, and the match runs.
-// The caller restarts the clock timer with 2000 ms. The one-player window reseeds and rolls
-// TacticRoll 1-3. The Pause menu caption is left as it is.
+// The caller restarts the clock timer with 2000 ms. A one-player match also reseeds the random
+// source from the clock and rolls its tactic, 1-3. The Pause menu caption is left as it is.
 void newGame(MatchState& s, std::int16_t& timeRemaining, RandomSource& random);
 
 // Pause / Continue, decided by the menu caption alone.

@@ -4,8 +4,9 @@
 //
 // Virtual time is the wall time since the driver was made, less every stall. The process wakes
 // from one precise timer, armed when the event loop is about to sleep (nested loops such as an
-// open message box included) for the earliest seen tick; unseen ticks wait at most
-// kUnseenLagMs and run in their turn at their own instants when something wakes the process.
+// open message box included) and whenever the timetable changes, for the earliest seen tick;
+// unseen ticks wait at most kUnseenLagMs and run in their turn at their own instants when
+// something wakes the process.
 // Key, mouse-button, shortcut, close and activation events first bring the ticks up to their
 // instant, so a key press is seen by the first movement tick after it, as on the virtual clock.
 //
@@ -17,7 +18,7 @@
 // become 50 pictures, each two ticks on from the last; a screen that refreshes every 10 ms or
 // faster gets each of them. A tick that answers an input (a key that sets a flag the next
 // movement tick reads) is not held back: the input shows at the first tick that can show it.
-// Which ticks run, and at which instants, stays as it was.
+// Which ticks run, and at which instants, is the same with a frame period as without.
 //
 //     ms          0    10    20    30    40    50    60    70
 //     movement    |     |     |     |     |     |     |     |
@@ -27,10 +28,10 @@
 //     wake-ups    W           W     P 30        W 50              the press at 23 shows at 30;
 //                                                                 the next picture a period on
 //
-// Unseen ticks (contact, the brain's flags, a hidden window's) never wake the process on their
-// own: they run at their own instants whenever it wakes, at the latest kUnseenLagMs after they
-// fall due. A window that sleeps (see MatchTicks) makes its timers dormant: skipped, they wake
-// nothing.
+// Unseen ticks (contact, the brain's flags, a hidden window's) run at their own instants
+// whenever something else wakes the process; on their own they wake it only kUnseenLagMs after
+// they fall due. A window that sleeps (see MatchTicks) makes its timers dormant: skipped, they
+// wake nothing.
 //
 // Stalls: when the process wakes more than kStallBoundMs after the instant it should have woken
 // (suspend and resume, a loaded machine, a debugger), the lost time is not replayed: virtual
@@ -49,7 +50,7 @@
 
 namespace kestrova::platform {
 
-// A monotonic wall clock in ms, injected so that tests can wake the driver when they choose.
+// A monotonic wall clock in ms, injected so that tests set the wall time the driver reads.
 class WallClock {
 public:
     virtual ~WallClock() = default;
@@ -75,7 +76,8 @@ public:
 
     // Advances to the present (wall time less the stalls), unless a tick holds the present.
     void catchUp() override;
-    // What the wake-up timer runs: catch up, then arm for the next wake-up.
+    // What the wake-up timer runs: advance to the present (even while a tick holds it), then arm
+    // for the next wake-up.
     void wakeUp();
     // Wall time lost to stalls so far.
     std::int64_t stalledMs() const { return offset_ - origin_; }

@@ -171,8 +171,8 @@ void Scheduler::fire(TimerId id) {
     after.running = false;
     // A tick that stopped, restarted or re-timed its own timer has already set the next due time.
     if (!after.active || after.due != dueBefore || after.intervalMs != intervalBefore) return;
-    // A tick that stood open while time passed (a message box) is not made up for: the next one
-    // comes a full interval after it returned.
+    // A tick that stood open past its next due instant (a message box) is not made up for: the
+    // next one comes a full interval after it returned.
     after.due = dueBefore + after.intervalMs;
     if (after.due < now_) after.due = now_ + after.intervalMs;
 }

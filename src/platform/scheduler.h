@@ -44,9 +44,10 @@ public:
     bool contains(TimerId id) const { return timers_.count(id) != 0; }
 
     // Whether the timer's ticks can change what is on the screen or open a message box. The
-    // real-time driver wakes the process only for those, `lateByMs` after they fall due (to show
-    // them together with a tick that follows); the others run in their turn, at their own
-    // instants, when it next wakes. It decides when ticks run, never which. New timers are seen.
+    // real-time driver wakes the process for those `lateByMs` after they fall due (to show them
+    // together with a tick that follows); the others run in their turn, at their own instants,
+    // when it next wakes, at the latest after its unseen lag. It decides when ticks run, never
+    // which. New timers are seen.
     void setSeen(TimerId id, bool seen, int lateByMs = 0);
 
     // The timer's next tick answers an input (a key that sets a flag the tick reads): the real-time
@@ -72,13 +73,14 @@ public:
 
     // Runs every tick due up to `instant`, in the order above, then the clock reads `instant` (it
     // never goes back). A tick may itself advance the clock (a message box that stays open a
-    // while runs the other timers meanwhile); then this advance has nothing left to do.
+    // while runs the other timers meanwhile); this advance goes on from where that one left it.
     void advanceTo(std::int64_t instant);
 
     // Brings the ticks up to the present before something takes effect at that instant. The
     // real-time driver does it itself for the window system's input events (keys, mouse buttons,
-    // shortcuts, close, activation); a match window's commands call it too, for commands that come
-    // another way (a game controller's reading, a result box closing). Virtual time has no other
+    // shortcuts, close, activation); a match window's commands, the screen flow and the pad reader
+    // call it too, for what comes another way (a game controller's reading, a result box closing,
+    // a match window shown before the window system activates it). Virtual time has no other
     // present: there it does nothing.
     virtual void catchUp() {}
 
@@ -112,7 +114,8 @@ public:
     std::optional<std::int64_t> lastShownAt() const { return lastShownAt_; }
 
 protected:
-    // The timetable changed outside a tick (a timer started, stopped, re-timed, seen or woken).
+    // The timetable changed (a timer removed, started, stopped, re-timed, seen, made prompt or
+    // woken), inside a tick or outside one.
     virtual void timetableChanged() {}
     bool advancing() const { return depth_ > 0; }
 

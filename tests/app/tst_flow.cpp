@@ -559,8 +559,8 @@ void TestFlow::closeBoxes() {
 }
 
 void TestFlow::everyWindowHasTheOneIcon() {
-    // One icon object, so that its pictures for the window system are rendered once: an icon of
-    // its own per window grew the process by some 12 MB as screens were opened and closed.
+    // One icon object, so that its pictures are converted for the window system once: an icon of
+    // its own per window would be converted and cached anew for every window that opens.
     App app;
     QTest::keyClick(app.startTwoPlayer(), Qt::Key_Escape);
     App::settle();

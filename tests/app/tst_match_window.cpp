@@ -501,7 +501,7 @@ void TestMatchWindow::matchEndingBehindSelectionLeavesTheScreensAlone() {
 }
 
 void TestMatchWindow::oneWindowCountsTheSharedClockPastZero() {
-    // Two matches can still run at once: the unseen one-player match's result brings the start-up
+    // Two matches can run at once: the unseen one-player match's result brings the start-up
     // screen back beside its controls screen, a two-player match is started from there, and then
     // the one-player Start Game. Both count the shared clock down, twice a second. The first to
     // reach 0 shows its result; while that box is open the other window's tick finds the count at

@@ -510,13 +510,13 @@ void TestRandomPlay::play() {
           play.stepsUnderABox());
 }
 
-// Failures the long play found, kept as scripts that bring the program back to where each was.
+// Situations that only a long play reaches, kept as scripts that lead the program straight there.
 void TestRandomPlay::replay_data() {
     QTest::addColumn<QStringList>("script");
-    // Seeds 1 (step 8632) and 3 (step 56141): two matches count the shared clock; the one that
-    // counted last is closed, and the other still shows its own last count, one more than the
-    // clock, until its next tick. Two matches run at once when the unseen one-player match's
-    // result brings the start-up screen back beside its controls screen.
+    // Two matches count the shared clock and one of them is closed: the other shows its own last
+    // count, one more than the clock if the closed one counted last, until its next tick. Two
+    // matches run at once when the unseen one-player match's result brings the start-up screen
+    // back beside its controls screen.
     const QStringList bothRunning = {
         "click 1 on frmStartUp/cmd1Player",
         "click 1 on frmSelectPlayer/picOpponent(1)",

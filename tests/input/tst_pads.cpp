@@ -112,7 +112,8 @@ struct PadApp {
     FocusHook focusHook;
     input::PadInput pads;
 
-    // A pad plugged in: the devices folder changes, and the next readings take it in.
+    // A pad plugged in, and the reader told as a change in the devices folder tells it; the next
+    // readings take the pad in.
     std::unique_ptr<VirtualPad> plugIn() {
         auto pad = std::make_unique<VirtualPad>();
         pads.lookForPads();

@@ -418,8 +418,8 @@ struct FakeWall : kestrova::platform::WallClock {
     std::int64_t nowMs() const override { return ms; }
 };
 
-// Five timers as a match wires them, some unseen, ticks that re-time, stop and start timers
-// and change what is seen; every tick is logged with its instant.
+// Five timers as a match wires them, some unseen, with ticks that re-time their own timer or change
+// what is seen, and inputs that restart the clock timer; every tick is logged with its instant.
 struct Timetable {
     Log log;
     std::vector<Scheduler::TimerId> ids;

@@ -1,6 +1,6 @@
 """Two-player match in a real window with the keyboard on a French (AZERTY) layout: Red's keys are
-the keys in the W A S D places whatever they print (Z Q S D there), and the keys printed W and A
-elsewhere on the board still move Red too.
+the keys in the W A S D places whatever they print (Z Q S D there), and the key printed W
+elsewhere on the board moves Red too.
 
 Some X servers refuse keymap changes (setxkbmap succeeds but the layout stays as it was); there the
 test cannot run and says so with the exit status 77, which CTest reports as skipped."""

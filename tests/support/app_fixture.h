@@ -22,7 +22,8 @@
 
 namespace kestrova::test {
 
-// A key pressed or released in a window, as the window system delivers it.
+// A key pressed or released, sent straight to a widget: no shortcuts offered it first, no
+// timestamp (systemKey() below delivers it as the window system does).
 inline void key(QWidget* w, Qt::Key k, bool press, bool autoRepeat = false) {
     QKeyEvent event(press ? QEvent::KeyPress : QEvent::KeyRelease, k, Qt::NoModifier, QString(), autoRepeat);
     QCoreApplication::sendEvent(w, &event);
