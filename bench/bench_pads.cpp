@@ -47,11 +47,12 @@ void runFor(int ms) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    // Frames without X shared memory, as the game sends them; no accessibility bridge, as on a
-    // desktop without assistive technology.
+    // Frames without X shared memory and Qt's own event loop, as the game runs; no accessibility
+    // bridge, as on a desktop without assistive technology.
     qputenv("QT_XCB_NO_MITSHM", "1");
     qputenv("QT_ACCESSIBILITY", "0");
     qputenv("NO_AT_BRIDGE", "1");
+    if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;

@@ -204,8 +204,10 @@ void MatchWindow::exitMatch() {
 void MatchWindow::activated() { newGame(); }
 
 void MatchWindow::finishMatch() {
-    state_.paused = false;
-    ticks_->stopCountdown();
+    command([this] {
+        state_.paused = false;
+        ticks_->stopCountdown();
+    });
     exitMatch();
 }
 
