@@ -10,9 +10,8 @@ namespace {
 
 using namespace pitch;
 
-// Fractions of the one-player window's outer size that levels 1 to 4 measure against.
+// The fraction of the one-player window's outer width that levels 1 to 4 measure against.
 constexpr double kThirdOfWidth = kOuterWidth / 3.0;  // 4000
-constexpr double kHalfOfHeight = kOuterHeight / 2.0; // 4485
 
 // Red's column one step left of the ball's kick-off column.
 constexpr int kBesideKickOff = kBallStartLeft - kStep;  // 5400
@@ -26,9 +25,6 @@ void pressLeft(MatchState& s) { s.redKeys.left = true; }
 void pressRight(MatchState& s) { s.redKeys.right = true; }
 
 bool inLeftThird(const MatchState& s) { return s.red.left < kThirdOfWidth; }
-
-// Half the window's height against Red's height: always true for the pieces of the game.
-bool halfHeightAboveRed(const MatchState& s) { return kHalfOfHeight > s.red.height; }
 
 // Centre to centre closer than a ball's width.
 bool near(const MatchState& s) { return AnchorDistance(s.red, s.ball, 0, 0) < 480.0f; }
@@ -128,10 +124,7 @@ void Intelligence2(MatchState& s, RandomSource& random) {
         case 9: pressLeft(s); break;
         case 10: pressLeft(s); break;
         case 12: pressUp(s); pressLeft(s); break;
-        case 14:
-            if (halfHeightAboveRed(s)) pressDown(s);
-            else pressUp(s);
-            break;
+        case 14: pressDown(s); break;  // half the window's outer height, 4485 twips, is always more than Red's 495
         case 15: pressRight(s); pressUp(s); break;
         case 16:
             pressUp(s);
@@ -200,10 +193,7 @@ void answerBearing4(MatchState& s, int sector) {
         case 7: pressRight(s); pressLeft(s); break;
         case 9: pressLeft(s); break;
         case 10: pressLeft(s); break;
-        case 14:
-            if (halfHeightAboveRed(s)) pressDown(s);
-            else pressUp(s);
-            break;
+        case 14: pressDown(s); break;  // half the window's outer height, 4485 twips, is always more than Red's 495
         case 15: pressLeft(s); pressUp(s); break;
         case 16:
             pressUp(s);

@@ -4,26 +4,12 @@
 
 #include "match/match.h"
 #include "support/fixed_random.h"
+#include "support/scene.h"
 
 using namespace kestrova;
+using test::placed;
 
 namespace {
-
-// A running match with the three pieces placed by hand.
-MatchState placed(MatchKind kind, int redLeft, int redTop, int blueLeft, int blueTop, int ballLeft, int ballTop,
-                  int speedX = 0, int speedY = 0) {
-    std::int16_t clock = 0;
-    MatchState s = createMatch(kind, clock);
-    s.red.left = redLeft;
-    s.red.top = redTop;
-    s.blue.left = blueLeft;
-    s.blue.top = blueTop;
-    s.ball.left = ballLeft;
-    s.ball.top = ballTop;
-    s.ballSpeedX = static_cast<std::int16_t>(speedX);
-    s.ballSpeedY = static_cast<std::int16_t>(speedY);
-    return s;
-}
 
 // Keeps the players away from the ball so that no tap interferes.
 constexpr int kFar = 360;

@@ -1,26 +1,17 @@
 // The brain tick and the steering primitives the opponent levels are built on.
 #include <QtTest>
 
-#include "match/match.h"
-#include "opponent/brain.h"
 #include "opponent/game_library.h"
-#include "support/fixed_random.h"
-#include "support/scene.h"
+#include "support/opponent.h"
 
 using namespace kestrova;
-using test::Scene;
-using test::keys;
-using test::make;
+using namespace kestrova::test;
 
 namespace {
-
-constexpr int kStep = 240;
 
 constexpr KeyFlags kAllDown{true, true, true, true};
 
 }  // namespace
-
-Q_DECLARE_METATYPE(Scene)
 
 class TestBrain : public QObject {
     Q_OBJECT

@@ -2,19 +2,12 @@
 // and short runs of brain and movement ticks.
 #include <QtTest>
 
-#include "match/match.h"
-#include "opponent/brain.h"
-#include "support/fixed_random.h"
-#include "support/scene.h"
+#include "support/opponent.h"
 
 using namespace kestrova;
-using test::Scene;
-using test::keys;
-using test::make;
+using namespace kestrova::test;
 
 namespace {
-
-constexpr int kStep = 240;
 
 // Red at (redLeft, redTop), the ball (a, b) lattice steps away, moving with the given speeds.
 Scene offset(int redLeft, int redTop, int a, int b, int speedX, int speedY) {
@@ -49,8 +42,6 @@ void addSceneColumns() {
 }
 
 }  // namespace
-
-Q_DECLARE_METATYPE(Scene)
 
 class TestLevels : public QObject {
     Q_OBJECT

@@ -1,31 +1,41 @@
 #pragma once
-// A one-player match situation for the opponent tests: places, speeds and roll, with the
-// kick-off as default, and Red's pressed flags written as "UDLR".
+// Matches set up by hand for the rules' tests: the three pieces placed and the ball's speed set
+// directly; the one-player Scene of the opponent tests (places, speeds and roll, with the kick-off
+// as default); and Red's pressed flags written as "UDLR".
 #include <QString>
 
 #include "match/match.h"
 
 namespace kestrova::test {
 
+// A running match of the given kind with the three pieces placed by hand.
+inline MatchState placed(MatchKind kind, int redLeft, int redTop, int blueLeft, int blueTop, int ballLeft, int ballTop,
+                         int speedX = 0, int speedY = 0) {
+    std::int16_t clock = 0;
+    MatchState s = createMatch(kind, clock);
+    s.red.left = redLeft;
+    s.red.top = redTop;
+    s.blue.left = blueLeft;
+    s.blue.top = blueTop;
+    s.ball.left = ballLeft;
+    s.ball.top = ballTop;
+    s.ballSpeedX = static_cast<std::int16_t>(speedX);
+    s.ballSpeedY = static_cast<std::int16_t>(speedY);
+    return s;
+}
+
 struct Scene {
     int redLeft = 360, redTop = 3960;
     int ballLeft = 5640, ballTop = 3960;
     int speedX = 0, speedY = 240;
     int roll = 1;
-    int blueLeft = 10920;
+    int blueLeft = 10920;  // Blue stays on its kick-off row
 };
 
 inline MatchState make(const Scene& c) {
-    std::int16_t clock = 0;
-    MatchState s = createMatch(MatchKind::OnePlayer, clock);
-    s.red.left = c.redLeft;
-    s.red.top = c.redTop;
-    s.ball.left = c.ballLeft;
-    s.ball.top = c.ballTop;
-    s.ballSpeedX = std::int16_t(c.speedX);
-    s.ballSpeedY = std::int16_t(c.speedY);
+    MatchState s = placed(MatchKind::OnePlayer, c.redLeft, c.redTop, c.blueLeft, pitch::kBlueStartTop, c.ballLeft,
+                          c.ballTop, c.speedX, c.speedY);
     s.tacticRoll = std::int16_t(c.roll);
-    s.blue.left = c.blueLeft;
     return s;
 }
 
