@@ -14,11 +14,11 @@
 #include <cstdio>
 
 #include "app/app_context.h"
-#include "app/match_window.h"
 #include "app/controls_window.h"
+#include "app/match_window.h"
+#include "app/screen_flow.h"
 #include "app/start_up_window.h"
 #include "input/pad_input.h"
-#include "app/screen_flow.h"
 #include "platform/clock_random.h"
 #include "platform/message_box.h"
 #include "platform/realtime_scheduler.h"

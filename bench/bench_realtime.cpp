@@ -86,9 +86,8 @@ void runScenario(const char* title, std::vector<Probe> probes, int durationMs) {
         const double ms = seconds * 1000;
         const long expected = ms < p.intervalMs ? 0 : static_cast<long>((ms - p.intervalMs) / steady) + 1;
         std::printf("  %-16s %8zu %9ld %9.1f %9.3f %9.3f %9.3f %9.3f\n", p.name.c_str(), p.stampsNs.size(), expected,
-                    static_cast<double>(p.stampsNs.size()) / seconds, mean,
-                    percentile(intervals, 0.5), percentile(intervals, 0.99),
-                    intervals.empty() ? 0.0 : intervals.back());
+                    static_cast<double>(p.stampsNs.size()) / seconds, mean, percentile(intervals, 0.5),
+                    percentile(intervals, 0.99), intervals.empty() ? 0.0 : intervals.back());
     }
     std::printf("\n");
 }

@@ -157,6 +157,8 @@ int main(int argc, char** argv) {
     const int matchesPerRun = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
 
+    // A row a line.
+    // clang-format off
     const std::vector<Row> rows = {
         {"scheduler only, empty ticks", Workload::Scheduler, 0},
         {"two-player", Workload::TwoPlayer, 0},
@@ -166,11 +168,11 @@ int main(int argc, char** argv) {
         {"one-player, level 4", Workload::OnePlayer, 4},
         {"one-player, level 5", Workload::OnePlayer, 5},
     };
+    // clang-format on
 
     std::printf("bench_rules: one 91 s match on the virtual clock; %d matches per run, median of %d runs\n\n",
                 matchesPerRun, runs);
-    std::printf("%-28s %12s %10s %9s %13s %7s\n", "match", "matches/s", "ms/match", "ns/tick", "ticks/match",
-                "score");
+    std::printf("%-28s %12s %10s %9s %13s %7s\n", "match", "matches/s", "ms/match", "ns/tick", "ticks/match", "score");
     for (const Row& row : rows) {
         const Outcome reference = playMatch(row.workload, row.opponent);  // also a warm-up
         if (reference.overAtMs != kMatchMs) {

@@ -118,7 +118,8 @@ public:
         rgbMask_ = visual->red_mask | visual->green_mask | visual->blue_mask;
         redMask_ = visual->red_mask;
         blueMask_ = visual->blue_mask;
-        if (!blueMask_ || blueMask_ & (blueMask_ + (blueMask_ & -blueMask_))) fail("the visual's blue is not one field");
+        if (!blueMask_ || blueMask_ & (blueMask_ + (blueMask_ & -blueMask_)))
+            fail("the visual's blue is not one field");
         for (auto f = xcb_setup_pixmap_formats_iterator(setup); f.rem; xcb_format_next(&f)) {
             if (f.data->depth == geometry->depth) bitsPerPixel_ = f.data->bits_per_pixel;
         }
@@ -133,8 +134,8 @@ public:
     // a pixel without red (an antialiased edge of the piece over the green pitch), else 0.
     // Empty if the window is gone.
     std::vector<std::uint8_t> read(int x, int y, int w, int h) const {
-        auto image = owned(xcb_get_image_reply(
-            c_, xcb_get_image(c_, XCB_IMAGE_FORMAT_Z_PIXMAP, window_, x, y, w, h, ~0u), nullptr));
+        auto image = owned(
+            xcb_get_image_reply(c_, xcb_get_image(c_, XCB_IMAGE_FORMAT_Z_PIXMAP, window_, x, y, w, h, ~0u), nullptr));
         if (!image) return {};
         const std::uint8_t* data = xcb_get_image_data(image.get());
         const int length = xcb_get_image_data_length(image.get());
@@ -234,13 +235,14 @@ std::optional<int> pieceLeft(const BlueReader& reader, const Piece& piece, int n
 xcb_keycode_t keycodeOf(xcb_connection_t* c, xcb_keysym_t keysym) {
     const xcb_setup_t* setup = xcb_get_setup(c);
     const int count = setup->max_keycode - setup->min_keycode + 1;
-    auto map = owned(xcb_get_keyboard_mapping_reply(
-        c, xcb_get_keyboard_mapping(c, setup->min_keycode, count), nullptr));
+    auto map = owned(xcb_get_keyboard_mapping_reply(c, xcb_get_keyboard_mapping(c, setup->min_keycode, count),
+                                                    nullptr));
     if (!map) fail("no keyboard mapping");
     const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(map.get());
     for (int i = 0; i < count; ++i) {
         for (int j = 0; j < map->keysyms_per_keycode; ++j) {
-            if (syms[i * map->keysyms_per_keycode + j] == keysym) return static_cast<xcb_keycode_t>(setup->min_keycode + i);
+            if (syms[i * map->keysyms_per_keycode + j] == keysym)
+                return static_cast<xcb_keycode_t>(setup->min_keycode + i);
         }
     }
     fail("no key for keysym " + std::to_string(keysym));
@@ -268,8 +270,8 @@ int latency(xcb_connection_t* c, xcb_window_t window, int presses, unsigned seed
     // from the piece's width on the screen, whatever the scale.
     const double stepPx = piece->width * 240.0 / 495.0;
     const int home = piece->left - static_cast<int>(std::lround(5 * stepPx));
-    std::printf("# piece row %d, left %d, %.2f px across (%d of pure blue); step %.2f px\n", piece->row,
-                piece->left, piece->width, piece->diameter, stepPx);
+    std::printf("# piece row %d, left %d, %.2f px across (%d of pure blue); step %.2f px\n", piece->row, piece->left,
+                piece->width, piece->diameter, stepPx);
 
     const xcb_damage_damage_t damage = xcb_generate_id(c);
     xcb_damage_create(c, damage, window, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
@@ -408,8 +410,7 @@ int startup(xcb_connection_t* c, char** argv, double timeoutMs) {
                 cpuSched = cpuSchedMs(pid);
                 return true;
             }
-            default:
-                return false;
+            default: return false;
         }
     });
     int status = 0;

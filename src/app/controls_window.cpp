@@ -48,8 +48,7 @@ void ControlsWindow::buildOnePlayer() {
     for (const Row& row : kRows) {
         const int y = 360 + row.y * 480;
         makeLabel(this, QString("lControls(%1)").arg(labelCount_++), row.label, 600, y, sansFont(12), colour::blue);
-        makePicture(this, QString("Image%1").arg(row.y + 1), row.arrow, 2280, y, kArrowSize, kArrowSize,
-                    row.arrowName);
+        makePicture(this, QString("Image%1").arg(row.y + 1), row.arrow, 2280, y, kArrowSize, kArrowSize, row.arrowName);
     }
     new PushButton(this, "cmdStartGame", "Start Game", 960, 2400, 1212, 324);
 }
@@ -66,8 +65,7 @@ void ControlsWindow::buildTwoPlayer() {
         label(row.label, 240, y, colour::red);
         label(row.letter, row.letterX, y, colour::red, Qt::AlignHCenter);
         label(row.label, 2640, y, colour::blue);
-        makePicture(this, QString("Image%1").arg(row.y + 1), row.arrow, 3960, y, kArrowSize, kArrowSize,
-                    row.arrowName);
+        makePicture(this, QString("Image%1").arg(row.y + 1), row.arrow, 3960, y, kArrowSize, kArrowSize, row.arrowName);
     }
     new PushButton(this, "cmdStartGame", "Start Game", 1680, 3120, 1212, 324);
 }

@@ -1,12 +1,12 @@
 #include "launch.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <cstdio>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -31,9 +31,7 @@ void describe(QCommandLineParser& parser, const Options& options) {
     parser.addOption(options.version);
 }
 
-QString fileName(const QString& path) {
-    return QFileInfo(path).fileName();
-}
+QString fileName(const QString& path) { return QFileInfo(path).fileName(); }
 
 // Qt's messages while it connects to the window system are held back, so that a failure reads
 // as one line; once the connection stands they are passed on as they came.
@@ -51,8 +49,7 @@ std::string missingSession() {
         if (!qEnvironmentVariableIsEmpty(variable))
             set << QString("%1=%2").arg(variable, qEnvironmentVariable(variable));
     }
-    if (set.isEmpty())
-        return "no graphical session to open a window in (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    if (set.isEmpty()) return "no graphical session to open a window in (neither DISPLAY nor WAYLAND_DISPLAY is set)";
     return "cannot reach the graphical session at " + set.join(", ").toStdString();
 }
 

@@ -1,4 +1,5 @@
 // Kestrova Soccer: a soccer game for one player against the computer, or two at one keyboard.
+#include <fontconfig/fontconfig.h>
 #include <QApplication>
 #include <QDateTime>
 #include <QFontDatabase>
@@ -6,7 +7,6 @@
 #include <QTimer>
 #include <QWindow>
 #include <condition_variable>
-#include <fontconfig/fontconfig.h>
 #include <mutex>
 #include <thread>
 #if defined(__GLIBC__)
@@ -14,8 +14,8 @@
 #endif
 
 #include "app_context.h"
-#include "launch.h"
 #include "input/pad_input.h"
+#include "launch.h"
 #include "platform/clock_random.h"
 #include "platform/message_box.h"
 #include "platform/realtime_scheduler.h"
@@ -123,7 +123,8 @@ int main(int argc, char* argv[]) {
     kestrova::app::ScreenFlow flow(context, [] { QCoreApplication::exit(0); });
     // Game controllers, if any: nothing waits for them, and without them nothing is read.
     kestrova::input::PadInput pads(scheduler, flow);
-    QObject::connect(&flow, &kestrova::app::ScreenFlow::screenShown, &pads, &kestrova::input::PadInput::takeAsTheyStand);
+    QObject::connect(&flow, &kestrova::app::ScreenFlow::screenShown, &pads,
+                     &kestrova::input::PadInput::takeAsTheyStand);
     flow.start();  // the first text waits for Qt's font list if it is not made yet
     return app->exec();
 }

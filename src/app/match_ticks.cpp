@@ -9,7 +9,8 @@ MatchTicks::MatchTicks(platform::Scheduler& scheduler, RandomSource& random, Dec
     : scheduler_(scheduler), random_(random), program_(program), state_(state), countdown_(std::move(countdown)) {
     for (const MatchTimerSpec& spec : kMatchTimers) {
         if (spec.onePlayerOnly && !state_.onePlayer()) continue;
-        id(spec.timer) = scheduler_.add(spec.name, spec.intervalMs, spec.order, [this, timer = spec.timer] { tick(timer); });
+        id(spec.timer) = scheduler_.add(spec.name, spec.intervalMs, spec.order,
+                                        [this, timer = spec.timer] { tick(timer); });
     }
     for (auto timer : ids_) {
         if (timer) scheduler_.start(timer);

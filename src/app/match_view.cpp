@@ -45,7 +45,8 @@ void MatchView::paint(const MatchState& state) {
     if (changed(&MatchState::blueGoals)) setLabelText(w_.blueGoals, QString::number(state.blueGoals), blueGoalsRight_);
     if (changed(&MatchState::timeShown))
         setLabelText(w_.time, QString::fromStdString(timeText(state.timeShown)), timeRight_);
-    if (changed(&MatchState::paused)) w_.pause->setText(state.paused ? QStringLiteral("True") : QStringLiteral("False"));
+    if (changed(&MatchState::paused))
+        w_.pause->setText(state.paused ? QStringLiteral("True") : QStringLiteral("False"));
     if (changed(&MatchState::blueKeys) || changed(&MatchState::redKeys)) {
         const KeyFlags* pieces[2] = {&state.blueKeys, &state.redKeys};
         for (int p = 0; p < 2; ++p) {

@@ -23,7 +23,7 @@ public:
         QLabel* blueGoals = nullptr;
         QLabel* time = nullptr;
         QLabel* pause = nullptr;
-        QLabel* direction = nullptr;   // the one-player window's bearing; none in the other
+        QLabel* direction = nullptr;     // the one-player window's bearing; none in the other
         std::array<QLabel*, 8> flags{};  // Blue's up, down, left, right, then Red's
         QAction* pauseMenu = nullptr;
     };

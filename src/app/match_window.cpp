@@ -139,8 +139,8 @@ MatchView::Widgets MatchWindow::buildLabels() {
     const char* const twoPlayerFlags[8] = {"RedKeyUp",  "RedKeyDown",  "RedKeyLeft",  "RedKeyRight",
                                            "BlueKeyUp", "BlueKeyDown", "BlueKeyLeft", "BlueKeyRight"};
     for (int i = 0; i < 8; ++i) {
-        w.flags[static_cast<std::size_t>(i)] =
-            hiddenLabel(one ? onePlayerFlags[i] : twoPlayerFlags[i], "Up", 240 + 600 * i, 600, 600, 240, sansFont(8.25));
+        w.flags[static_cast<std::size_t>(i)] = hiddenLabel(one ? onePlayerFlags[i] : twoPlayerFlags[i], "Up",
+                                                           240 + 600 * i, 600, 600, 240, sansFont(8.25));
     }
     if (!one) return w;
 
@@ -150,7 +150,8 @@ MatchView::Widgets MatchWindow::buildLabels() {
     opponentPortrait_->setGeometry(pxRect(240, 7200, 480, 576));
     opponentPortrait_->setScaledContents(true);
     for (int i = 1; i <= 5; ++i) {
-        QLabel* p = hiddenLabel(QString("Portrait(%1)").arg(i), QString(), kPortraitLeft[i - 1], 6240, 900, 1080, font());
+        QLabel* p = hiddenLabel(QString("Portrait(%1)").arg(i), QString(), kPortraitLeft[i - 1], 6240, 900, 1080,
+                                font());
         p->setPixmap(renderSvg(QString(":/portrait%1_small.svg").arg(i), QSize(60, 72), devicePixelRatioF()));
         p->setAccessibleName(toQString(roster::name(i)));
         portraits_[static_cast<std::size_t>(i - 1)] = p;
@@ -217,7 +218,8 @@ void MatchWindow::setOpponent(int index) {
         context_.declarations.OpponentIndex = static_cast<std::int16_t>(index);
         if (!lblOpponent_) return;
         setLabelText(lblOpponent_, "Opponent : " + toQString(roster::name(index)));
-        if (index >= 1 && index <= 5) opponentPortrait_->setPixmap(portraits_[static_cast<std::size_t>(index - 1)]->pixmap());
+        if (index >= 1 && index <= 5)
+            opponentPortrait_->setPixmap(portraits_[static_cast<std::size_t>(index - 1)]->pixmap());
     });
 }
 

@@ -10,8 +10,8 @@
 
 #include "app_context.h"
 #include "input/match_input.h"
-#include "match_view.h"
 #include "match/match_state.h"
+#include "match_view.h"
 #include "platform/scheduler.h"
 
 class QAction;

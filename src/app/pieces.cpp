@@ -21,21 +21,21 @@ struct Marking {
 
 // Touch lines, halfway line, end lines with the goal mouths, and the penalty boxes.
 constexpr std::array<Marking, 15> kOnePlayerMarkings = {{
-    {120, 120, 11760, 120, false, 5},     // Line4 top touch line
-    {120, 8160, 11760, 8160, false, 5},   // Line3 bottom touch line
-    {5880, 120, 5880, 8160, false, 5},    // Line5 halfway line
-    {120, 120, 120, 3000, false, 5},      // Line13
-    {120, 3000, 120, 5280, true, 5},      // Line6 Red's goal mouth
-    {120, 5280, 120, 8160, false, 5},     // Line12
-    {11760, 120, 11760, 3000, false, 5},  // Line7
-    {11760, 3000, 11760, 5280, true, 5},  // Line9 Blue's goal mouth
-    {11760, 5280, 11760, 8160, false, 5}, // Line8
-    {120, 2430, 1480, 2430, false, 2},    // Line1 left box, upper side
-    {1480, 2436, 1480, 5800, false, 2},   // Line2 left box, front
-    {120, 5800, 1480, 5800, false, 2},    // Line10 left box, lower side
-    {10400, 2430, 11760, 2430, false, 2}, // Line15 right box, upper side
-    {10400, 2430, 10400, 5800, false, 2}, // Line14 right box, front
-    {10400, 5800, 11760, 5800, false, 2}, // Line11 right box, lower side
+    {120, 120, 11760, 120, false, 5},      // Line4 top touch line
+    {120, 8160, 11760, 8160, false, 5},    // Line3 bottom touch line
+    {5880, 120, 5880, 8160, false, 5},     // Line5 halfway line
+    {120, 120, 120, 3000, false, 5},       // Line13
+    {120, 3000, 120, 5280, true, 5},       // Line6 Red's goal mouth
+    {120, 5280, 120, 8160, false, 5},      // Line12
+    {11760, 120, 11760, 3000, false, 5},   // Line7
+    {11760, 3000, 11760, 5280, true, 5},   // Line9 Blue's goal mouth
+    {11760, 5280, 11760, 8160, false, 5},  // Line8
+    {120, 2430, 1480, 2430, false, 2},     // Line1 left box, upper side
+    {1480, 2436, 1480, 5800, false, 2},    // Line2 left box, front
+    {120, 5800, 1480, 5800, false, 2},     // Line10 left box, lower side
+    {10400, 2430, 11760, 2430, false, 2},  // Line15 right box, upper side
+    {10400, 2430, 10400, 5800, false, 2},  // Line14 right box, front
+    {10400, 5800, 11760, 5800, false, 2},  // Line11 right box, lower side
 }};
 
 // The two-player pitch is drawn a few twips differently around the penalty boxes.

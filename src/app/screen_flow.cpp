@@ -19,8 +19,7 @@ static void initAssets() { Q_INIT_RESOURCE(assets); }
 
 namespace kestrova::app {
 
-ScreenFlow::ScreenFlow(AppContext& context, std::function<void()> quit)
-    : context_(context), quit_(std::move(quit)) {
+ScreenFlow::ScreenFlow(AppContext& context, std::function<void()> quit) : context_(context), quit_(std::move(quit)) {
     initAssets();
     // One icon for every window: the window system is given its pictures at several sizes, drawn
     // from the SVG at build time. An icon object per window would convert and cache them anew for

@@ -25,8 +25,7 @@ constexpr int kHighlightedHeight = 1512;
 // focus while highlighted (the window keeps the real keyboard focus).
 class AccessiblePortrait : public QAccessibleWidget {
 public:
-    explicit AccessiblePortrait(Portrait* portrait) : QAccessibleWidget(portrait, QAccessible::Button) {
-    }
+    explicit AccessiblePortrait(Portrait* portrait) : QAccessibleWidget(portrait, QAccessible::Button) {}
 
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();

@@ -124,8 +124,8 @@ void TextLabel::paintEvent(QPaintEvent* event) {
     p.drawStaticText(at, entry.text);
 }
 
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int xTwips, int yTwips,
-                  const QFont& font, const QColor& colour, Qt::Alignment align) {
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int xTwips, int yTwips, const QFont& font,
+                  const QColor& colour, Qt::Alignment align) {
     auto* label = new TextLabel(text, parent);
     label->setObjectName(name);
     label->setFont(font);
@@ -186,8 +186,8 @@ void PushButton::keyPressEvent(QKeyEvent* event) {
     QPushButton::keyPressEvent(event);
 }
 
-PictureButton::PictureButton(QWidget* parent, const QString& name, const QString& resource, int x, int y, int w,
-                             int h, const QString& accessibleName)
+PictureButton::PictureButton(QWidget* parent, const QString& name, const QString& resource, int x, int y, int w, int h,
+                             const QString& accessibleName)
     : QAbstractButton(parent), picture_(resource) {
     setObjectName(name);
     setGeometry(pxRect(x, y, w, h));

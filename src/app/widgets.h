@@ -57,8 +57,8 @@ void placeOnScreen(QWidget* window);
 bool takesInput(const QWidget* widget);
 
 // A label placed at (x, y) twips and sized to its text.
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int xTwips, int yTwips,
-                  const QFont& font, const QColor& colour, Qt::Alignment align = Qt::AlignLeft);
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int xTwips, int yTwips, const QFont& font,
+                  const QColor& colour, Qt::Alignment align = Qt::AlignLeft);
 
 // A picture from our resources stretched to the given box (twips).
 QLabel* makePicture(QWidget* parent, const QString& name, const QString& resource, int x, int y, int w, int h,

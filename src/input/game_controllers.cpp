@@ -34,10 +34,19 @@ namespace {
 
 // Events for every move of every stick and button: the game reads the state instead.
 constexpr Uint32 kUnread[] = {
-    SDL_JOYAXISMOTION,         SDL_JOYBALLMOTION,          SDL_JOYHATMOTION,        SDL_JOYBUTTONDOWN,
-    SDL_JOYBUTTONUP,           SDL_JOYBATTERYUPDATED,      SDL_CONTROLLERAXISMOTION, SDL_CONTROLLERBUTTONDOWN,
-    SDL_CONTROLLERBUTTONUP,    SDL_CONTROLLERTOUCHPADDOWN, SDL_CONTROLLERTOUCHPADMOTION,
-    SDL_CONTROLLERTOUCHPADUP,  SDL_CONTROLLERSENSORUPDATE,
+    SDL_JOYAXISMOTION,
+    SDL_JOYBALLMOTION,
+    SDL_JOYHATMOTION,
+    SDL_JOYBUTTONDOWN,
+    SDL_JOYBUTTONUP,
+    SDL_JOYBATTERYUPDATED,
+    SDL_CONTROLLERAXISMOTION,
+    SDL_CONTROLLERBUTTONDOWN,
+    SDL_CONTROLLERBUTTONUP,
+    SDL_CONTROLLERTOUCHPADDOWN,
+    SDL_CONTROLLERTOUCHPADMOTION,
+    SDL_CONTROLLERTOUCHPADUP,
+    SDL_CONTROLLERSENSORUPDATE,
 };
 
 // Input event codes of the kernel's joystick and gamepad buttons (linux/input-event-codes.h):
@@ -74,19 +83,19 @@ QString readSmall(const QString& path) {
 
 // SDL's functions that the game calls: each named once, so that the symbol looked up and the type
 // it is called with (from SDL's headers) cannot disagree.
-#define KESTROVA_SDL_FUNCTIONS(X)                                \
-    X(setHint, SDL_SetHint)                                      \
-    X(initSubSystem, SDL_InitSubSystem)                          \
-    X(quitSubSystem, SDL_QuitSubSystem)                          \
-    X(wasInit, SDL_WasInit)                                      \
-    X(quit, SDL_Quit)                                            \
-    X(eventState, SDL_EventState)                                \
-    X(pollEvent, SDL_PollEvent)                                  \
-    X(deviceInstanceId, SDL_JoystickGetDeviceInstanceID)         \
-    X(open, SDL_GameControllerOpen)                              \
-    X(close, SDL_GameControllerClose)                            \
-    X(update, SDL_GameControllerUpdate)                          \
-    X(axis, SDL_GameControllerGetAxis)                           \
+#define KESTROVA_SDL_FUNCTIONS(X)                        \
+    X(setHint, SDL_SetHint)                              \
+    X(initSubSystem, SDL_InitSubSystem)                  \
+    X(quitSubSystem, SDL_QuitSubSystem)                  \
+    X(wasInit, SDL_WasInit)                              \
+    X(quit, SDL_Quit)                                    \
+    X(eventState, SDL_EventState)                        \
+    X(pollEvent, SDL_PollEvent)                          \
+    X(deviceInstanceId, SDL_JoystickGetDeviceInstanceID) \
+    X(open, SDL_GameControllerOpen)                      \
+    X(close, SDL_GameControllerClose)                    \
+    X(update, SDL_GameControllerUpdate)                  \
+    X(axis, SDL_GameControllerGetAxis)                   \
     X(button, SDL_GameControllerGetButton)
 
 struct GameControllers::Sdl {

@@ -23,7 +23,7 @@ struct PadState {
     bool right = false;
     bool a = false;
     bool b = false;
-    bool back = false;  // Back, Select, View or Share
+    bool back = false;   // Back, Select, View or Share
     bool start = false;  // Start, Menu or Options
 
     friend bool operator==(const PadState&, const PadState&) = default;

@@ -45,7 +45,7 @@ int bySymbol(int qtKey) {
 ScanCodes platformScanCodes() {
     const QString platform = QGuiApplication::platformName();
     return platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland")) ? ScanCodes::Xkb
-                                                                                          : ScanCodes::Unknown;
+                                                                                             : ScanCodes::Unknown;
 }
 
 int virtualKeyCode(int qtKey, quint32 scanCode, ScanCodes scanCodes) {

@@ -12,7 +12,6 @@
 namespace kestrova::input {
 namespace {
 
-
 struct ControlField {
     int control;
     bool PadState::*field;
@@ -21,8 +20,8 @@ struct ControlField {
 // In the order a reading acts on them: directions first, so a pad that steers and presses Back in
 // the same reading leaves the match with its flags already set.
 constexpr ControlField kControls[] = {
-    {0, &PadState::up}, {1, &PadState::down}, {2, &PadState::left},  {3, &PadState::right},
-    {4, &PadState::a},  {5, &PadState::b},    {6, &PadState::back},  {7, &PadState::start},
+    {0, &PadState::up}, {1, &PadState::down}, {2, &PadState::left}, {3, &PadState::right},
+    {4, &PadState::a},  {5, &PadState::b},    {6, &PadState::back}, {7, &PadState::start},
 };
 
 // Which piece pad number `rank` drives, as the keys of its four directions (up, down, left,

@@ -119,8 +119,8 @@ bool ballTick(MatchState& s, RandomSource& random) {
 void ballTapTick(MatchState& s) {
     // Offsets of the player from the ball, in test order; the new speed is the negated offset.
     static constexpr int kOffsets[8][2] = {
-        {-kStep, -kStep}, {0, -kStep}, {kStep, -kStep}, {-kStep, 0},
-        {kStep, 0},       {-kStep, kStep}, {0, kStep},  {kStep, kStep},
+        {-kStep, -kStep}, {0, -kStep},     {kStep, -kStep}, {-kStep, 0},
+        {kStep, 0},       {-kStep, kStep}, {0, kStep},      {kStep, kStep},
     };
     for (const Piece* player : {&s.red, &s.blue}) {
         for (const auto& [dx, dy] : kOffsets) {
@@ -153,10 +153,14 @@ struct HeldFlag {
 // The flag of a piece that a direction key (arrows or W A S D) names, or none.
 HeldFlag directionFlag(KeyFlags& k, KeyHolds& h, int keyCode) {
     switch (keyCode) {
-        case keycode::kUp: case keycode::kW: return {&k.up, &h.up};
-        case keycode::kDown: case keycode::kS: return {&k.down, &h.down};
-        case keycode::kLeft: case keycode::kA: return {&k.left, &h.left};
-        case keycode::kRight: case keycode::kD: return {&k.right, &h.right};
+        case keycode::kUp:
+        case keycode::kW: return {&k.up, &h.up};
+        case keycode::kDown:
+        case keycode::kS: return {&k.down, &h.down};
+        case keycode::kLeft:
+        case keycode::kA: return {&k.left, &h.left};
+        case keycode::kRight:
+        case keycode::kD: return {&k.right, &h.right};
         default: return {};
     }
 }

@@ -67,8 +67,8 @@ struct MatchState {
     KeyHolds redHolds;
     KeyHolds blueHolds;
 
-    bool paused = false;               // the match runs only while this is false
-    bool pauseMenuReadsPause = true;   // menu caption "&Pause" (true) or "&Continue" (false)
+    bool paused = false;              // the match runs only while this is false
+    bool pauseMenuReadsPause = true;  // menu caption "&Pause" (true) or "&Continue" (false)
 
     int redGoals = 0;
     int blueGoals = 0;

@@ -27,10 +27,10 @@ inline constexpr int kPlayerMinTop = 360;
 inline constexpr int kPlayerMaxTop = 7560;
 
 // Rebound zones of the ball and the goal mouth (Top in [kGoalMouthTop, kGoalMouthBottom)).
-inline constexpr int kLeftGoalLine = 120;    // Ball.Left <= this
-inline constexpr int kRightGoalLine = 11160; // Ball.Left >= this
-inline constexpr int kTopLine = 240;         // Ball.Top <= this
-inline constexpr int kBottomLine = 7560;     // Ball.Top >= this
+inline constexpr int kLeftGoalLine = 120;     // Ball.Left <= this
+inline constexpr int kRightGoalLine = 11160;  // Ball.Left >= this
+inline constexpr int kTopLine = 240;          // Ball.Top <= this
+inline constexpr int kBottomLine = 7560;      // Ball.Top >= this
 inline constexpr int kGoalMouthTop = 3000;
 inline constexpr int kGoalMouthBottom = 5160;
 

@@ -92,14 +92,26 @@ void meetOrFallBack(MatchState& s) {
 
 void Intelligence1(MatchState& s) {
     switch (RelativeSector(s.red, s.ball)) {
-        case 2: pressUp(s); pressRight(s); break;
+        case 2:
+            pressUp(s);
+            pressRight(s);
+            break;
         case 4: pressDown(s); break;
-        case 6: pressLeft(s); pressDown(s); break;
-        case 7: pressRight(s); pressLeft(s); break;
+        case 6:
+            pressLeft(s);
+            pressDown(s);
+            break;
+        case 7:
+            pressRight(s);
+            pressLeft(s);
+            break;
         case 8: pressUp(s); break;
         case 9: pressLeft(s); break;
         case 10: pressLeft(s); break;
-        case 12: pressUp(s); pressLeft(s); break;
+        case 12:
+            pressUp(s);
+            pressLeft(s);
+            break;
         case 14: pressRight(s); break;
         case 16:
             pressUp(s);
@@ -118,14 +130,26 @@ void Intelligence2(MatchState& s, RandomSource& random) {
     switch (RelativeSector(s.red, s.ball)) {
         case 2: pressUp(s); break;
         case 4: pressRight(s); break;
-        case 6: pressRight(s); pressDown(s); break;
-        case 7: pressRight(s); pressLeft(s); break;
+        case 6:
+            pressRight(s);
+            pressDown(s);
+            break;
+        case 7:
+            pressRight(s);
+            pressLeft(s);
+            break;
         case 8: pressDown(s); break;
         case 9: pressLeft(s); break;
         case 10: pressLeft(s); break;
-        case 12: pressUp(s); pressLeft(s); break;
+        case 12:
+            pressUp(s);
+            pressLeft(s);
+            break;
         case 14: pressDown(s); break;  // half the window's outer height, 4485 twips, is always more than Red's 495
-        case 15: pressRight(s); pressUp(s); break;
+        case 15:
+            pressRight(s);
+            pressUp(s);
+            break;
         case 16:
             pressUp(s);
             if (inLeftThird(s)) pressRight(s);
@@ -163,10 +187,16 @@ void Intelligence3(MatchState& s) {
             if (s.tacticRoll <= 2) pressUp(s);
             break;
         case 4: pressRight(s); break;
-        case 6: pressRight(s); pressDown(s); break;
+        case 6:
+            pressRight(s);
+            pressDown(s);
+            break;
         case 9: pressLeft(s); break;
         case 10: pressLeft(s); break;
-        case 12: pressUp(s); pressLeft(s); break;
+        case 12:
+            pressUp(s);
+            pressLeft(s);
+            break;
         case 16:
             pressUp(s);
             if (inLeftThird(s)) pressRight(s);
@@ -189,12 +219,21 @@ void answerBearing4(MatchState& s, int sector) {
     switch (sector) {
         case 2: pressUp(s); break;
         case 4: pressRight(s); break;
-        case 6: pressRight(s); pressDown(s); break;
-        case 7: pressRight(s); pressLeft(s); break;
+        case 6:
+            pressRight(s);
+            pressDown(s);
+            break;
+        case 7:
+            pressRight(s);
+            pressLeft(s);
+            break;
         case 9: pressLeft(s); break;
         case 10: pressLeft(s); break;
         case 14: pressDown(s); break;  // half the window's outer height, 4485 twips, is always more than Red's 495
-        case 15: pressLeft(s); pressUp(s); break;
+        case 15:
+            pressLeft(s);
+            pressUp(s);
+            break;
         case 16:
             pressUp(s);
             if (s.red.left >= kThirdOfWidth) pressLeft(s);
@@ -230,17 +269,32 @@ void answerBearing5(MatchState& s, int sector) {
     switch (sector) {
         case 2: pressUp(s); break;
         case 4: pressRight(s); break;
-        case 6: pressRight(s); pressDown(s); break;
-        case 7: pressDown(s); pressRight(s); break;
+        case 6:
+            pressRight(s);
+            pressDown(s);
+            break;
+        case 7:
+            pressDown(s);
+            pressRight(s);
+            break;
         case 8: pressDown(s); break;
         case 9: MovePlayerTowardsBall(s, s.red); break;
         case 10:
             if (s.red.left > 2500) MovePlayerTowardsBall(s, s.red);
             break;
-        case 12: pressUp(s); pressLeft(s); break;
+        case 12:
+            pressUp(s);
+            pressLeft(s);
+            break;
         case 14: MovePlayerTowardsBall(s, s.red); break;
-        case 15: pressLeft(s); pressUp(s); break;
-        case 16: pressUp(s); pressLeft(s); break;
+        case 15:
+            pressLeft(s);
+            pressUp(s);
+            break;
+        case 16:
+            pressUp(s);
+            pressLeft(s);
+            break;
         default: break;
     }
 }

@@ -86,11 +86,8 @@ bool RealTimeScheduler::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
         case QEvent::Close:
-        case QEvent::WindowActivate:
-            catchUp();
-            break;
-        default:
-            break;
+        case QEvent::WindowActivate: catchUp(); break;
+        default: break;
     }
     return QObject::eventFilter(watched, event);
 }

@@ -144,7 +144,8 @@ std::optional<std::int64_t> Scheduler::nextWake(int unseenLagMs, std::int64_t se
         if (!t.active || t.running || sleeps(t)) continue;
         std::int64_t at = t.due + (t.seen ? t.lateByMs : unseenLagMs);
         // The first of its ticks from `seenFrom` on.
-        if (t.seen && !t.prompt && at < seenFrom) at += (seenFrom - at + t.intervalMs - 1) / t.intervalMs * t.intervalMs;
+        if (t.seen && !t.prompt && at < seenFrom)
+            at += (seenFrom - at + t.intervalMs - 1) / t.intervalMs * t.intervalMs;
         if (!wake || at < *wake) wake = at;
     }
     return wake;

@@ -131,12 +131,15 @@ private:
         bool prompt = false;  // the next tick is shown without waiting for the next refresh
         int lateByMs = 0;
         bool dormant = false;
-        std::int64_t due = 0;          // next tick, while active
-        std::int64_t skippedAt = -1;   // the last instant whose tick was skipped
+        std::int64_t due = 0;         // next tick, while active
+        std::int64_t skippedAt = -1;  // the last instant whose tick was skipped
     };
 
     bool sleeps(const Timer& t) const { return skipping_ && t.dormant; }
-    void arm(Timer& t) { t.active = true; t.due = now_ + t.intervalMs; }
+    void arm(Timer& t) {
+        t.active = true;
+        t.due = now_ + t.intervalMs;
+    }
     // Runs one tick of the timer if it is active and not already inside its own tick, then
     // schedules its next tick (never in the past).
     void fire(TimerId id);

@@ -73,11 +73,13 @@ void TestFlow::controlsScreens_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QStringList>("labels");
-    QTest::newRow("one player") << true << "frmControls" << "One Player Controls" << QSize(211, 205)
+    QTest::newRow("one player") << true << "frmControls"
+                                << "One Player Controls" << QSize(211, 205)
                                 << QStringList{"Up:", "Down:", "Left:", "Right:"};
-    QTest::newRow("two players") << false << "frmControls2" << "Two Player Controls" << QSize(306, 246)
-                                 << QStringList{"Player 1", "Player 2", "Up:", "W", "Up:", "Down:", "S", "Down:",
-                                                "Left:", "A", "Left:", "Right:", "D", "Right:"};
+    QTest::newRow("two players") << false << "frmControls2"
+                                 << "Two Player Controls" << QSize(306, 246)
+                                 << QStringList{"Player 1", "Player 2", "Up:", "W",     "Up:",    "Down:", "S",
+                                                "Down:",    "Left:",    "A",   "Left:", "Right:", "D",     "Right:"};
 }
 
 void TestFlow::controlsScreens() {

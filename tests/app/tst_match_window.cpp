@@ -55,9 +55,8 @@ void TestMatchWindow::layout_data() {
     QTest::addColumn<bool>("onePlayer");
     QTest::addColumn<QSize>("client");
     QTest::addColumn<QStringList>("flags");
-    QTest::newRow("frmPlayer1") << true << QSize(794, 553)
-                                << QStringList{"BlueUp", "BlueDown", "BlueLeft", "BlueRight",
-                                               "RedUp",  "RedDown",  "RedLeft",  "RedRight"};
+    QTest::newRow("frmPlayer1") << true << QSize(794, 553) << QStringList{"BlueUp", "BlueDown", "BlueLeft", "BlueRight",
+                                                                          "RedUp",  "RedDown",  "RedLeft",  "RedRight"};
     QTest::newRow("frmPlayer2") << false << QSize(792, 553)
                                 << QStringList{"RedKeyUp",  "RedKeyDown",  "RedKeyLeft",  "RedKeyRight",
                                                "BlueKeyUp", "BlueKeyDown", "BlueKeyLeft", "BlueKeyRight"};
@@ -153,9 +152,9 @@ void TestMatchWindow::losingFocusReleasesKeys() {
 void TestMatchWindow::badInputKeepsEverythingOnTheLattice() {
     App app;
     app::MatchWindow* w = app.startTwoPlayer();
-    const Qt::Key keys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_W, Qt::Key_A,
-                            Qt::Key_S,  Qt::Key_D,    Qt::Key_F2,   Qt::Key_F1,    Qt::Key_Q, Qt::Key_Space,
-                            Qt::Key_Control, Qt::Key_Shift, Qt::Key_Tab, Qt::Key_Return};
+    const Qt::Key keys[] = {Qt::Key_Up,      Qt::Key_Down,  Qt::Key_Left, Qt::Key_Right, Qt::Key_W, Qt::Key_A,
+                            Qt::Key_S,       Qt::Key_D,     Qt::Key_F2,   Qt::Key_F1,    Qt::Key_Q, Qt::Key_Space,
+                            Qt::Key_Control, Qt::Key_Shift, Qt::Key_Tab,  Qt::Key_Return};
     std::uint32_t seed = 7;
     for (int i = 0; i < 3000; ++i) {
         seed = seed * 1664525u + 1013904223u;
@@ -616,7 +615,8 @@ void TestMatchWindow::pitchRepaintsPaintWhatAWholePaintDoes() {
         auto somewhere = [&](bool nearCentre) {
             const QSize size(4 + int(rng() % 60), 4 + int(rng() % 60));
             const QPoint at = nearCentre ? QPoint(300 + int(rng() % 200), 180 + int(rng() % 200))
-                                         : QPoint(int(rng() % unsigned(pitch->width())), int(rng() % unsigned(pitch->height())));
+                                         : QPoint(int(rng() % unsigned(pitch->width())),
+                                                  int(rng() % unsigned(pitch->height())));
             return QRect(at, size) & pitch->rect();
         };
         for (int i = 0; i < 300; ++i) {

@@ -51,9 +51,7 @@ void TestOnePlayer::wholeMatchAgainstEachOpponent() {
     int goals = 0;
     int lastTotal = 0;
     QString countsAtTheEnd;
-    app.messageBox.whileOpen = [&] {
-        countsAtTheEnd = App::text(w, "BlueGoals") + ":" + App::text(w, "RedGoals");
-    };
+    app.messageBox.whileOpen = [&] { countsAtTheEnd = App::text(w, "BlueGoals") + ":" + App::text(w, "RedGoals"); };
     while (app.messageBox.texts.isEmpty() && app.clock.nowMs() < 100'000) {
         steerBlue(w);
         app.advance(10);
@@ -69,7 +67,7 @@ void TestOnePlayer::wholeMatchAgainstEachOpponent() {
     // The result names the opponent (unless it is a tie) and gives the counts on the screen.
     const QStringList counts = countsAtTheEnd.split(':');
     const int blue = counts[0].toInt(), red = counts[1].toInt();
-    QString expected = blue == red   ? QString("Its a Tie ! %1 - %2").arg(red).arg(blue)
+    QString expected = blue == red  ? QString("Its a Tie ! %1 - %2").arg(red).arg(blue)
                        : blue > red ? QString("You Defeated %1 %2 - %3 !").arg(name).arg(blue).arg(red)
                                     : QString("You Lost to %1 %2 - %3 !").arg(name).arg(red).arg(blue);
     QCOMPARE(app.messageBox.texts.first(), expected);

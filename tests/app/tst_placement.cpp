@@ -19,7 +19,8 @@ private slots:
 
 void TestPlacement::windowWithinReach_data() {
     QTest::addColumn<QString>("window");
-    for (const char* name : {"frmStartUp", "frmControls", "frmControls2", "frmSelectPlayer", "frmPlayer1", "frmPlayer2"}) {
+    for (const char* name :
+         {"frmStartUp", "frmControls", "frmControls2", "frmSelectPlayer", "frmPlayer1", "frmPlayer2"}) {
         QTest::newRow(name) << name;
     }
 }

@@ -6,6 +6,7 @@
 //
 //   KESTROVA_RANDOM_PLAY_SEED   play only this seed, or the seeds a-b (default: seeds 1 to 3)
 //   KESTROVA_RANDOM_PLAY_STEPS  steps per seed (default 1500)
+#include <unistd.h>
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -17,10 +18,9 @@
 #include <map>
 #include <random>
 #include <set>
-#include <unistd.h>
 
-#include "support/app_fixture.h"
 #include "match/match.h"
+#include "support/app_fixture.h"
 
 using namespace kestrova;
 using kestrova::test::App;
@@ -54,10 +54,9 @@ void reportWhereOnDeath() {
     (void)installed;
 }
 
-const Qt::Key kKeys[] = {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Tab,
-                         Qt::Key_Up,     Qt::Key_Down,   Qt::Key_Left,  Qt::Key_Right, Qt::Key_W,
-                         Qt::Key_A,      Qt::Key_S,      Qt::Key_D,     Qt::Key_Control, Qt::Key_F1,
-                         Qt::Key_F2,     Qt::Key_Q};
+const Qt::Key kKeys[] = {Qt::Key_Escape, Qt::Key_Return,  Qt::Key_Enter, Qt::Key_Space, Qt::Key_Tab, Qt::Key_Up,
+                         Qt::Key_Down,   Qt::Key_Left,    Qt::Key_Right, Qt::Key_W,     Qt::Key_A,   Qt::Key_S,
+                         Qt::Key_D,      Qt::Key_Control, Qt::Key_F1,    Qt::Key_F2,    Qt::Key_Q};
 
 bool onLattice(int place) { return ((place - 120) % 240 + 240) % 240 == 0; }
 
@@ -67,8 +66,7 @@ QList<QWidget*> visibleWindows() {
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w->isVisible() && w->windowType() != Qt::Popup) windows << w;
     }
-    std::sort(windows.begin(), windows.end(),
-              [](QWidget* a, QWidget* b) { return a->objectName() < b->objectName(); });
+    std::sort(windows.begin(), windows.end(), [](QWidget* a, QWidget* b) { return a->objectName() < b->objectName(); });
     return windows;
 }
 
@@ -134,7 +132,10 @@ private:
         const QString broken = brokenRule();
         if (broken.isEmpty()) return;
         failure_ = QString("seed %1, step %2 (program %3): %4\nlast steps:\n  %5")
-                       .arg(seed_).arg(step_).arg(programs_).arg(broken, recent_.join("\n  "));
+                       .arg(seed_)
+                       .arg(step_)
+                       .arg(programs_)
+                       .arg(broken, recent_.join("\n  "));
     }
 
     void finish() {
@@ -183,7 +184,9 @@ private:
             close(R"(^close box of (\S+)( \(blocked\))?$)"), focus(R"(^focus to (.+)$)");
         QRegularExpressionMatch m;
         auto keyNamed = [](const QString& name) { return Qt::Key(QKeySequence::fromString(name)[0].key()); };
-        auto missing = [&](const QString& what) { failure_ = QString("script step %1, \"%2\": no %3").arg(step_).arg(line, what); };
+        auto missing = [&](const QString& what) {
+            failure_ = QString("script step %1, \"%2\": no %3").arg(step_).arg(line, what);
+        };
         if ((m = pass.match(line)).hasMatch()) return passTime(m.captured(1).toInt());
         if ((m = key.match(line)).hasMatch()) {
             return m.captured(1) == "press" ? pressKey(keyNamed(m.captured(2))) : releaseKey(keyNamed(m.captured(2)));
@@ -232,8 +235,10 @@ private:
 
     void passTime() {
         const int roll = pick(100);
-        passTime(roll < 50 ? 1 + pick(50) : roll < 80 ? 50 + pick(950) : roll < 95 ? 1000 + pick(9000)
-                                                                           : 30'000 + pick(61'000));
+        passTime(roll < 50   ? 1 + pick(50)
+                 : roll < 80 ? 50 + pick(950)
+                 : roll < 95 ? 1000 + pick(9000)
+                             : 30'000 + pick(61'000));
     }
 
     void passTime(int ms) {

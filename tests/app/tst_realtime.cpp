@@ -4,8 +4,8 @@
 
 #include <random>
 
-#include "support/app_fixture.h"
 #include "platform/realtime_scheduler.h"
+#include "support/app_fixture.h"
 
 using namespace kestrova;
 using kestrova::test::BasicApp;
@@ -81,22 +81,48 @@ std::vector<Input> session() {
         {100'190, "S up", [](F f) { release(two(f), Qt::Key_S); }},
         {100'800, "Up down", [](F f) { press(two(f), Qt::Key_Up); }},
         {102'000, "Left down", [](F f) { press(two(f), Qt::Key_Left); }},
-        {106'800, "Up up, Left up", [](F f) { release(two(f), Qt::Key_Up); release(two(f), Qt::Key_Left); }},
+        {106'800, "Up up, Left up",
+         [](F f) {
+             release(two(f), Qt::Key_Up);
+             release(two(f), Qt::Key_Left);
+         }},
         {110'000, "Start Game", [](F f) { click(f.controls(MatchKind::OnePlayer), "cmdStartGame"); }},
         {111'000, "Right down", [](F f) { press(two(f), Qt::Key_Right); }},
         {112'000, "W down", [](F f) { press(two(f), Qt::Key_W); }},
-        {114'000, "Right up, W up", [](F f) { release(two(f), Qt::Key_Right); release(two(f), Qt::Key_W); }},
-        {115'000, "Ctrl down, Left down", [](F f) { press(one(f), Qt::Key_Control); press(one(f), Qt::Key_Left); }},
+        {114'000, "Right up, W up",
+         [](F f) {
+             release(two(f), Qt::Key_Right);
+             release(two(f), Qt::Key_W);
+         }},
+        {115'000, "Ctrl down, Left down",
+         [](F f) {
+             press(one(f), Qt::Key_Control);
+             press(one(f), Qt::Key_Left);
+         }},
         {117'000, "Up down", [](F f) { press(one(f), Qt::Key_Up); }},
-        {119'000, "Ctrl up, Left up, Up up", [](F f) { release(one(f), Qt::Key_Control); release(one(f), Qt::Key_Left); release(one(f), Qt::Key_Up); }},
+        {119'000, "Ctrl up, Left up, Up up",
+         [](F f) {
+             release(one(f), Qt::Key_Control);
+             release(one(f), Qt::Key_Left);
+             release(one(f), Qt::Key_Up);
+         }},
         // Both matches end at about 161 s (wall), the second while the first one's result is open.
         {170'000, "choose Fennic", [](F f) { choose(f, 4); }},
         {172'000, "Esc on the controls", [](F f) { escOnControls(f); }},
         {175'000, "choose Olbran", [](F f) { choose(f, 5); }},
         {178'000, "Start Game", [](F f) { click(f.controls(MatchKind::OnePlayer), "cmdStartGame"); }},
-        {179'000, "Ctrl down, Left down", [](F f) { press(one(f), Qt::Key_Control); press(one(f), Qt::Key_Left); }},
+        {179'000, "Ctrl down, Left down",
+         [](F f) {
+             press(one(f), Qt::Key_Control);
+             press(one(f), Qt::Key_Left);
+         }},
         {181'000, "Up down", [](F f) { press(one(f), Qt::Key_Up); }},
-        {183'000, "Ctrl up, Left up, Up up", [](F f) { release(one(f), Qt::Key_Control); release(one(f), Qt::Key_Left); release(one(f), Qt::Key_Up); }},
+        {183'000, "Ctrl up, Left up, Up up",
+         [](F f) {
+             release(one(f), Qt::Key_Control);
+             release(one(f), Qt::Key_Left);
+             release(one(f), Qt::Key_Up);
+         }},
         {189'000, "Esc", [](F f) { menuKey(one(f), Qt::Key_Escape); }},
         {193'000, "2 Player Game, Start Game", [](F f) { startTwo(f); }},
         {198'000, "Esc", [](F f) { menuKey(two(f), Qt::Key_Escape); }},
@@ -112,12 +138,19 @@ std::vector<Input> session() {
 QString describe(const MatchState& s) {
     auto piece = [](const Piece& p) { return QString("%1,%2").arg(p.left).arg(p.top); };
     auto flags = [](const KeyFlags& k) { return QString("%1%2%3%4").arg(k.up).arg(k.down).arg(k.left).arg(k.right); };
-    return QString("red %1 blue %2 ball %3 speed %4,%5 keys %6/%7 paused %8 menu %9 goals %10-%11 step %12 roll %13 bearing %14")
+    return QString(
+               "red %1 blue %2 ball %3 speed %4,%5 keys %6/%7 paused %8 menu %9 goals %10-%11 step %12 roll %13 bearing %14")
         .arg(piece(s.red), piece(s.blue), piece(s.ball))
-        .arg(s.ballSpeedX).arg(s.ballSpeedY)
+        .arg(s.ballSpeedX)
+        .arg(s.ballSpeedY)
         .arg(flags(s.redKeys), flags(s.blueKeys))
-        .arg(s.paused).arg(s.pauseMenuReadsPause).arg(s.redGoals).arg(s.blueGoals)
-        .arg(s.redStep).arg(s.tacticRoll).arg(s.direction);
+        .arg(s.paused)
+        .arg(s.pauseMenuReadsPause)
+        .arg(s.redGoals)
+        .arg(s.blueGoals)
+        .arg(s.redStep)
+        .arg(s.tacticRoll)
+        .arg(s.direction);
 }
 
 // Everything a user, a screen reader or a later tick could tell apart.
@@ -137,7 +170,8 @@ QStringList snapshot(A& app) {
         if (!w) continue;
         out << w->objectName() + " " + shown(w) + ": " + describe(std::as_const(*w).state());
         for (QLabel* label : w->findChildren<QLabel*>()) {
-            if (!label->objectName().isEmpty()) out << label->objectName() + "=" + label->text() + (label->isHidden() ? " (hidden)" : "");
+            if (!label->objectName().isEmpty())
+                out << label->objectName() + "=" + label->text() + (label->isHidden() ? " (hidden)" : "");
         }
         for (const char* name : {"Red", "Blue", "Ball"}) {
             const QPoint p = w->findChild<QWidget*>(name)->pos();
@@ -219,7 +253,7 @@ void TestRealTime::realTimeDriverReachesTheVirtualClocksState() {
                 }
                 if (planned >= inputs[i].at) break;
                 if (chance(10)) wakeAt(planned - 1 - std::int64_t(rng() % 5));  // early
-                if (chance(10)) wakeAt(planned);                                 // bunched
+                if (chance(10)) wakeAt(planned);                                // bunched
                 wakeAt(planned + (chance(15) ? 5 + std::int64_t(rng() % 80) : std::int64_t(rng() % 3)));
             }
             wall.ms = std::max(wall.ms, inputs[i].at);

@@ -49,7 +49,7 @@ void TestHeldKeys::heldIntoTheNextScreen_data() {
         const char* from;
         Qt::Key key;
     } holds[] = {
-        {"frmPlayer1", Qt::Key_Escape},   {"frmPlayer2", Qt::Key_Escape},    {"frmControls", Qt::Key_Escape},
+        {"frmPlayer1", Qt::Key_Escape},   {"frmPlayer2", Qt::Key_Escape},      {"frmControls", Qt::Key_Escape},
         {"frmControls2", Qt::Key_Escape}, {"frmSelectPlayer", Qt::Key_Escape}, {"cmd2Player", Qt::Key_Return},
         {"result box", Qt::Key_Escape},   {"result box", Qt::Key_Return},
     };

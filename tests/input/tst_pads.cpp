@@ -37,9 +37,7 @@ public:
     VirtualPad& operator=(const VirtualPad&) = delete;
 
     bool plugged() const { return joystick_ != nullptr; }
-    void button(SDL_GameControllerButton b, bool down) {
-        SDL_JoystickSetVirtualButton(joystick_, b, down ? 1 : 0);
-    }
+    void button(SDL_GameControllerButton b, bool down) { SDL_JoystickSetVirtualButton(joystick_, b, down ? 1 : 0); }
     void stick(int x, int y) {
         SDL_JoystickSetVirtualAxis(joystick_, SDL_CONTROLLER_AXIS_LEFTX, static_cast<Sint16>(x));
         SDL_JoystickSetVirtualAxis(joystick_, SDL_CONTROLLER_AXIS_LEFTY, static_cast<Sint16>(y));
@@ -104,7 +102,9 @@ struct FocusHook {
 // The program with its pad reader, as main() sets it up, on a system that lists a pad-like device.
 struct PadApp {
     explicit PadApp(platform::MessageBox* box = nullptr, const char* keyBits = kXboxPadKeys)
-        : app(box), inputs(keyBits, kXboxPadAbs), pads(app.clock, app.flow, QStringLiteral("/dev/input"), inputs.path()) {
+        : app(box),
+          inputs(keyBits, kXboxPadAbs),
+          pads(app.clock, app.flow, QStringLiteral("/dev/input"), inputs.path()) {
         QObject::connect(&app.flow, &app::ScreenFlow::screenShown, &pads, &input::PadInput::takeAsTheyStand);
     }
     App app;
@@ -187,8 +187,8 @@ void TestPads::steering_data() {
     const struct {
         const char* name;
         int x, y;
-    } eight[] = {{"up", 0, -1},   {"up-right", 1, -1},  {"right", 1, 0},  {"down-right", 1, 1},
-                 {"down", 0, 1},  {"down-left", -1, 1}, {"left", -1, 0}, {"up-left", -1, -1}};
+    } eight[] = {{"up", 0, -1},  {"up-right", 1, -1},  {"right", 1, 0}, {"down-right", 1, 1},
+                 {"down", 0, 1}, {"down-left", -1, 1}, {"left", -1, 0}, {"up-left", -1, -1}};
     for (const auto& d : eight) {
         QTest::addRow("D-pad %s", d.name) << true << d.x << d.y << QPoint(d.x, d.y);
         QTest::addRow("stick %s", d.name) << false << d.x * 30000 << d.y * 30000 << QPoint(d.x, d.y);
@@ -527,15 +527,23 @@ void TestPads::padLikeDevices_data() {
     QTest::addColumn<QString>("abs");
     QTest::addColumn<bool>("padLike");
     QTest::newRow("Xbox pad") << kXboxPadKeys << kXboxPadAbs << true;
-    QTest::newRow("flight stick, BTN_TRIGGER ...") << "fff00000000 0 0 0 0" << "30027" << true;
-    QTest::newRow("pad with BTN_TRIGGER_HAPPY only") << "ffff 0 0 0 0 0 0 0 0 0 0 0" << "3" << true;
-    QTest::newRow("generic HID stick, BTN_0 ...") << "3ff 0 0 0 0" << "3" << true;
-    QTest::newRow("remote control, BTN_0 without axes") << "3ff 0 0 0 0" << "0" << false;
+    QTest::newRow("flight stick, BTN_TRIGGER ...") << "fff00000000 0 0 0 0"
+                                                   << "30027" << true;
+    QTest::newRow("pad with BTN_TRIGGER_HAPPY only") << "ffff 0 0 0 0 0 0 0 0 0 0 0"
+                                                     << "3" << true;
+    QTest::newRow("generic HID stick, BTN_0 ...") << "3ff 0 0 0 0"
+                                                  << "3" << true;
+    QTest::newRow("remote control, BTN_0 without axes") << "3ff 0 0 0 0"
+                                                        << "0" << false;
     QTest::newRow("keyboard") << kKeyboardKeys << "0" << false;
-    QTest::newRow("mouse") << "1f0000 0 0 0 0" << "0" << false;
-    QTest::newRow("touchpad") << "6420 10000 0 0 0 0" << "260800000000003" << false;
-    QTest::newRow("power button") << "10000000000000 0" << "0" << false;
-    QTest::newRow("nothing readable") << "" << "" << false;
+    QTest::newRow("mouse") << "1f0000 0 0 0 0"
+                           << "0" << false;
+    QTest::newRow("touchpad") << "6420 10000 0 0 0 0"
+                              << "260800000000003" << false;
+    QTest::newRow("power button") << "10000000000000 0"
+                                  << "0" << false;
+    QTest::newRow("nothing readable") << ""
+                                      << "" << false;
 }
 
 void TestPads::padLikeDevices() {
@@ -634,7 +642,8 @@ void TestPads::heldStickDoesNothingInANewMatchWhateverTheOrder() {
     pad->stick(32767, 0);  // held on the controls screen, where it steers nothing
     p.step(50);
     p.focusHook.whenFocusMoves = [&](QWindow* to) {
-        if (p.app.player2() && to == p.app.player2()->windowHandle()) p.app.advance(std::exchange(beforeFocusNewsMs, 0));
+        if (p.app.player2() && to == p.app.player2()->windowHandle())
+            p.app.advance(std::exchange(beforeFocusNewsMs, 0));
     };
     pad->button(SDL_CONTROLLER_BUTTON_A, true);
     p.app.advance(10);  // A read: Start Game

@@ -250,8 +250,8 @@ void TestMatch::ballTick_data() {
     QTest::newRow("bottom line rebounds") << 2040 << 7560 << -240 << 240 << 0 << 0 << 1800 << 7320 << -240 << -240;
     QTest::newRow("bottom line roll keeps 0") << 2040 << 7560 << 240 << 0 << 0 << 0 << 2280 << 7560 << 240 << 0;
     QTest::newRow("top-left corner both turn") << 120 << 120 << -240 << -240 << 0 << 0 << 360 << 360 << 240 << 240;
-    QTest::newRow("bottom-right corner both turn") << 11160 << 7560 << 240 << 240 << 0 << 0 << 10920 << 7320 << -240
-                                                   << -240;
+    QTest::newRow("bottom-right corner both turn")
+        << 11160 << 7560 << 240 << 240 << 0 << 0 << 10920 << 7320 << -240 << -240;
 }
 
 void TestMatch::ballTick() {
@@ -320,8 +320,8 @@ void TestMatch::reboundWhilePausedKeepsBallOnThePitch() {
     const struct {
         int left, top, speedX, speedY;
     } rows[] = {
-        {120, 1800, -240, 0}, {120, 1800, 240, 0},   {11160, 6000, 240, 0}, {11160, 6000, -240, 0},
-        {3000, 120, 0, -240}, {3000, 120, 0, 240},   {3000, 7560, 0, 240},  {3000, 7560, 0, -240},
+        {120, 1800, -240, 0}, {120, 1800, 240, 0},      {11160, 6000, 240, 0}, {11160, 6000, -240, 0},
+        {3000, 120, 0, -240}, {3000, 120, 0, 240},      {3000, 7560, 0, 240},  {3000, 7560, 0, -240},
         {120, 120, 240, 240}, {11160, 7560, 240, -240},
     };
     for (const auto& row : rows) {
@@ -514,7 +514,9 @@ void TestMatch::keys() {
     QFETCH(int, blueBits);
     QFETCH(int, redBits);
     QFETCH(int, action);
-    auto bits = [](const KeyFlags& k) { return (k.up ? 1 : 0) | (k.down ? 2 : 0) | (k.left ? 4 : 0) | (k.right ? 8 : 0); };
+    auto bits = [](const KeyFlags& k) {
+        return (k.up ? 1 : 0) | (k.down ? 2 : 0) | (k.left ? 4 : 0) | (k.right ? 8 : 0);
+    };
     std::int16_t clock = 0;
     MatchState s = createMatch(onePlayer ? MatchKind::OnePlayer : MatchKind::TwoPlayer, clock);
     QCOMPARE(int(keyDown(s, code)), action);
@@ -570,8 +572,7 @@ void TestMatch::flagsHeldBySeveralSources_data() {
     QTest::newRow("W and the first pad on Red") << false << "+k:W +1:W -k:W" << 0 << 1;
     QTest::newRow("release by one who never held") << false << "+1:Up -k:Up -2:Up" << 1 << 0;
     QTest::newRow("two pads on one flag") << false << "+1:Down +2:Down -2:Down" << 2 << 0;
-    QTest::newRow("unplug lets go of its flags only")
-        << false << "+1:Up +1:A +2:Up +k:Right +1:Right x1" << 9 << 0;
+    QTest::newRow("unplug lets go of its flags only") << false << "+1:Up +1:A +2:Up +k:Right +1:Right x1" << 9 << 0;
     QTest::newRow("unplug of the last holder") << false << "+1:Up +1:W x1" << 0 << 0;
     QTest::newRow("repeated press, one release") << false << "+1:Left +1:Left -1:Left" << 0 << 0;
     QTest::newRow("1p: unplug leaves the computer's flags") << true << "+c:Down +1:Up x1" << 0 << 2;
@@ -587,7 +588,9 @@ void TestMatch::flagsHeldBySeveralSources() {
     QFETCH(int, redBits);
     const std::map<QString, int> codes = {{"Up", 38}, {"Down", 40}, {"Left", 37}, {"Right", 39},
                                           {"W", 87},  {"S", 83},    {"A", 65},    {"D", 68}};
-    auto bits = [](const KeyFlags& k) { return (k.up ? 1 : 0) | (k.down ? 2 : 0) | (k.left ? 4 : 0) | (k.right ? 8 : 0); };
+    auto bits = [](const KeyFlags& k) {
+        return (k.up ? 1 : 0) | (k.down ? 2 : 0) | (k.left ? 4 : 0) | (k.right ? 8 : 0);
+    };
     std::int16_t clock = 0;
     MatchState s = createMatch(onePlayer ? MatchKind::OnePlayer : MatchKind::TwoPlayer, clock);
     for (const QString& step : script.split(' ')) {

@@ -43,11 +43,11 @@ void TestBrain::tickRebuildsFlagsAndRecordsBearing_data() {
 
     // Each row picks a scene in which the selected level answers unlike every other level,
     // so a tick running the wrong level shows.
-    const Scene ownCell{.redLeft = 3000, .ballLeft = 3000};                        // bearing 15
-    const Scene downSteep{.redLeft = 3000, .ballLeft = 3240, .ballTop = 4440};     // bearing 8
-    const Scene straightBelow{.redLeft = 3000, .ballLeft = 3000, .ballTop = 4200}; // bearing 9
+    const Scene ownCell{.redLeft = 3000, .ballLeft = 3000};                         // bearing 15
+    const Scene downSteep{.redLeft = 3000, .ballLeft = 3240, .ballTop = 4440};      // bearing 8
+    const Scene straightBelow{.redLeft = 3000, .ballLeft = 3000, .ballTop = 4200};  // bearing 9
     const Scene waitForBlue{.speedY = 240, .roll = 1, .blueLeft = 10920};           // kick-off, bearing 4
-    const Scene besideKickOff{.redLeft = 5400, .roll = 2, .blueLeft = 7560};       // bearing 4
+    const Scene besideKickOff{.redLeft = 5400, .roll = 2, .blueLeft = 7560};        // bearing 4
 
     QTest::newRow("level 1") << 1 << downSteep << 8 << "U";
     QTest::newRow("level 2") << 2 << ownCell << 15 << "UR";

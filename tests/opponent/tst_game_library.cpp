@@ -20,9 +20,8 @@ const Piece kRedGoalLine{240, 3840, 60, 732};
 // Bearing of the ball from Red by the ball's lattice offset (across, down) in steps,
 // rows b = -3..3, columns a = -3..3.
 constexpr int kSectorByOffset[7][7] = {
-    {15, 16, 16, 16, 2, 2, 2},  {14, 15, 16, 16, 2, 2, 4},  {14, 14, 15, 16, 2, 4, 4},
-    {14, 14, 14, 15, 4, 4, 4},  {12, 12, 12, 9, 7, 6, 6},   {12, 12, 10, 9, 8, 7, 6},
-    {12, 10, 10, 9, 8, 8, 7},
+    {15, 16, 16, 16, 2, 2, 2}, {14, 15, 16, 16, 2, 2, 4}, {14, 14, 15, 16, 2, 4, 4}, {14, 14, 14, 15, 4, 4, 4},
+    {12, 12, 12, 9, 7, 6, 6},  {12, 12, 10, 9, 8, 7, 6},  {12, 10, 10, 9, 8, 8, 7},
 };
 
 }  // namespace
@@ -110,7 +109,8 @@ void TestGameLibrary::sectorOfOtherPieces_data() {
     QTest::newRow("lower, Left edge right, centre left")
         << Piece{1000, 1000, 1000, 100} << Piece{1010, 1200, 100, 100} << 6;
     // Above, the centres decide: same Left but a wider target lies up-right.
-    QTest::newRow("higher, same Left, wider target") << Piece{1000, 3000, 100, 100} << Piece{1000, 1000, 1100, 100} << 2;
+    QTest::newRow("higher, same Left, wider target")
+        << Piece{1000, 3000, 100, 100} << Piece{1000, 1000, 1100, 100} << 2;
 }
 
 void TestGameLibrary::sectorOfOtherPieces() {

@@ -203,8 +203,8 @@ void TestLevels::level3_data() {
     // Corners: Red retreats towards the marker in its goal. From (3000, 3960) that is up-left,
     // while open play towards the same balls would press something else.
     auto ballAt = [](int left, int top, int redTop = 3960) {
-        return Scene{.redLeft = 3000, .redTop = redTop, .ballLeft = left, .ballTop = top, .speedX = -240,
-                     .speedY = -240};
+        return Scene{
+            .redLeft = 3000, .redTop = redTop, .ballLeft = left, .ballTop = top, .speedX = -240, .speedY = -240};
     };
     QTest::newRow("top left 600,600") << ballAt(600, 600) << "UL";
     QTest::newRow("top left 120,120, Red high: down-left") << ballAt(120, 120, 2040) << "DL";
@@ -248,8 +248,8 @@ void TestLevels::level3() {
 
 void TestLevels::level3RetreatsAndRocksInFrontOfGoal() {
     // The ball lies in the top-left corner; Red comes back from high up the pitch.
-    MatchState s = make({.redLeft = 3000, .redTop = 2040, .ballLeft = 120, .ballTop = 120, .speedX = -240,
-                         .speedY = -240});
+    MatchState s =
+        make({.redLeft = 3000, .redTop = 2040, .ballLeft = 120, .ballTop = 120, .speedX = -240, .speedY = -240});
     test::FixedRandom random;
     play(s, 3, random, 40);
     QCOMPARE(s.red.left, 360);
@@ -320,8 +320,7 @@ void TestLevels::levels4And5Agree_data() {
     QTest::newRow("right, band 1, ball above at 6600 and near") << offset(6600, 1800, 0, -1, 240, 0) << "D";
     QTest::newRow("right, band 1, ball at 6360 and near") << offset(6120, 1560, 1, 0, 240, 0) << "R";
     QTest::newRow("right, band 1, ball far, Red at 6360")
-        << Scene{.redLeft = 6360, .redTop = 1560, .ballLeft = 9000, .ballTop = 1560, .speedX = 240, .speedY = 0}
-        << "R";
+        << Scene{.redLeft = 6360, .redTop = 1560, .ballLeft = 9000, .ballTop = 1560, .speedX = 240, .speedY = 0} << "R";
     QTest::newRow("right, band 2, 4") << offset(3000, 3960, 1, 0, 240, 0) << "R";
     QTest::newRow("right, band 2, 6") << offset(3000, 3960, 2, 1, 240, 0) << "R";
     QTest::newRow("right, band 2, 12") << offset(3000, 3960, -1, 1, 240, 0) << "D";
@@ -332,8 +331,7 @@ void TestLevels::levels4And5Agree_data() {
     QTest::newRow("right, band 2, 15") << offset(3000, 3960, 0, 0, 240, 0) << "UL";
     QTest::newRow("right, band 2, 16") << offset(3000, 3960, 0, -1, 240, 0) << "UL";
     QTest::newRow("right, band 3, ball at 6360")
-        << Scene{.redLeft = 3000, .redTop = 6360, .ballLeft = 6360, .ballTop = 6360, .speedX = 240, .speedY = 0}
-        << "R";
+        << Scene{.redLeft = 3000, .redTop = 6360, .ballLeft = 6360, .ballTop = 6360, .speedX = 240, .speedY = 0} << "R";
 
     // Ball rolling left, short of 6400.
     QTest::newRow("left, Red left of the ball: meets it") << offset(3000, 3960, 1, 0, -240, 0) << "R";
@@ -364,43 +362,60 @@ void TestLevels::levels4And5Differ_data() {
     QTest::addColumn<QString>("keys4");
     QTest::addColumn<QString>("keys5");
 
-    QTest::newRow("kick-off roll 3, Red at 360") << Scene{.roll = 3} << "R" << "UR";
-    QTest::newRow("kick-off roll 3, Red at 5400") << Scene{.redLeft = 5400, .roll = 3} << "" << "UR";
-    QTest::newRow("kick-off roll 2, Red at 5400") << Scene{.redLeft = 5400, .roll = 2} << "" << "D";
-    QTest::newRow("kick-off roll 0, Red at 5640") << Scene{.redLeft = 5640, .roll = 0} << "" << "D";
+    QTest::newRow("kick-off roll 3, Red at 360") << Scene{.roll = 3} << "R"
+                                                 << "UR";
+    QTest::newRow("kick-off roll 3, Red at 5400") << Scene{.redLeft = 5400, .roll = 3} << ""
+                                                  << "UR";
+    QTest::newRow("kick-off roll 2, Red at 5400") << Scene{.redLeft = 5400, .roll = 2} << ""
+                                                  << "D";
+    QTest::newRow("kick-off roll 0, Red at 5640") << Scene{.redLeft = 5640, .roll = 0} << ""
+                                                  << "D";
 
-    QTest::newRow("vertical 7") << offset(3000, 3960, 1, 1, 0, 240) << "LR" << "DR";
-    QTest::newRow("vertical 8") << offset(3000, 3960, 1, 2, 0, 240) << "" << "D";
-    QTest::newRow("vertical 9") << offset(3000, 3960, 0, 1, 0, 240) << "L" << "D";
-    QTest::newRow("vertical 10, Red at 2520") << offset(2520, 3960, -1, 2, 0, 240) << "L" << "DL";
-    QTest::newRow("vertical 10, Red at 2280") << offset(2280, 3960, -1, 2, 0, 240) << "L" << "";
-    QTest::newRow("vertical 12") << offset(3000, 3960, -1, 1, 0, 240) << "" << "UL";
-    QTest::newRow("vertical 14") << offset(3000, 3960, -1, 0, 0, 240) << "D" << "UL";
-    QTest::newRow("vertical 16 at Left 3960") << offset(3960, 3960, 0, -1, 0, 240) << "UR" << "UL";
-    QTest::newRow("ball in column 600 moving: not the goal line (12)")
-        << offset(840, 3720, -1, 1, 0, 240) << "" << "UL";
+    QTest::newRow("vertical 7") << offset(3000, 3960, 1, 1, 0, 240) << "LR"
+                                << "DR";
+    QTest::newRow("vertical 8") << offset(3000, 3960, 1, 2, 0, 240) << ""
+                                << "D";
+    QTest::newRow("vertical 9") << offset(3000, 3960, 0, 1, 0, 240) << "L"
+                                << "D";
+    QTest::newRow("vertical 10, Red at 2520") << offset(2520, 3960, -1, 2, 0, 240) << "L"
+                                              << "DL";
+    QTest::newRow("vertical 10, Red at 2280") << offset(2280, 3960, -1, 2, 0, 240) << "L"
+                                              << "";
+    QTest::newRow("vertical 12") << offset(3000, 3960, -1, 1, 0, 240) << ""
+                                 << "UL";
+    QTest::newRow("vertical 14") << offset(3000, 3960, -1, 0, 0, 240) << "D"
+                                 << "UL";
+    QTest::newRow("vertical 16 at Left 3960") << offset(3960, 3960, 0, -1, 0, 240) << "UR"
+                                              << "UL";
+    QTest::newRow("ball in column 600 moving: not the goal line (12)") << offset(840, 3720, -1, 1, 0, 240) << ""
+                                                                       << "UL";
 
-    QTest::newRow("right, band 1, ball on Red's cell (15)") << offset(3000, 1560, 0, 0, 240, 0) << "R" << "";
+    QTest::newRow("right, band 1, ball on Red's cell (15)") << offset(3000, 1560, 0, 0, 240, 0) << "R"
+                                                            << "";
     QTest::newRow("right, band 1, ball far, Red at 6600")
-        << Scene{.redLeft = 6600, .redTop = 1560, .ballLeft = 9000, .ballTop = 1560, .speedX = 240, .speedY = 0}
-        << "R" << "";
-    QTest::newRow("right, band 1, ball at 6600 two steps left: not near")
-        << offset(7080, 1560, -2, 0, 240, 0) << "R" << "";
-    QTest::newRow("right, band 1, ball at 6600 two steps above: not near")
-        << offset(6600, 2040, 0, -2, 240, 0) << "R" << "";
+        << Scene{.redLeft = 6600, .redTop = 1560, .ballLeft = 9000, .ballTop = 1560, .speedX = 240, .speedY = 0} << "R"
+        << "";
+    QTest::newRow("right, band 1, ball at 6600 two steps left: not near") << offset(7080, 1560, -2, 0, 240, 0) << "R"
+                                                                          << "";
+    QTest::newRow("right, band 1, ball at 6600 two steps above: not near") << offset(6600, 2040, 0, -2, 240, 0) << "R"
+                                                                           << "";
     QTest::newRow("right, band 3, ball at 6600 (4)")
-        << Scene{.redLeft = 3000, .redTop = 6360, .ballLeft = 6600, .ballTop = 6360, .speedX = 240, .speedY = 0}
-        << "U" << "UR";
+        << Scene{.redLeft = 3000, .redTop = 6360, .ballLeft = 6600, .ballTop = 6360, .speedX = 240, .speedY = 0} << "U"
+        << "UR";
 
     auto rollingBack = [](int ballLeft, int redLeft) {
-        return Scene{.redLeft = redLeft, .redTop = 3960, .ballLeft = ballLeft, .ballTop = 1560, .speedX = -240,
-                     .speedY = 0};
+        return Scene{
+            .redLeft = redLeft, .redTop = 3960, .ballLeft = ballLeft, .ballTop = 1560, .speedX = -240, .speedY = 0};
     };
     QTest::newRow("far line, ball rolling left: not held there")
-        << Scene{.redLeft = 10920, .ballLeft = 11160, .speedX = -240, .speedY = 0} << "R" << "L";
-    QTest::newRow("left from 6600, Red at 7320") << rollingBack(6600, 7320) << "UL" << "L";
-    QTest::newRow("left from 6600, Red at 7080") << rollingBack(6600, 7080) << "UL" << "";
-    QTest::newRow("left from 6600, Red at 3000") << rollingBack(6600, 3000) << "R" << "";
+        << Scene{.redLeft = 10920, .ballLeft = 11160, .speedX = -240, .speedY = 0} << "R"
+        << "L";
+    QTest::newRow("left from 6600, Red at 7320") << rollingBack(6600, 7320) << "UL"
+                                                 << "L";
+    QTest::newRow("left from 6600, Red at 7080") << rollingBack(6600, 7080) << "UL"
+                                                 << "";
+    QTest::newRow("left from 6600, Red at 3000") << rollingBack(6600, 3000) << "R"
+                                                 << "";
 }
 
 void TestLevels::levels4And5Differ() {
@@ -417,8 +432,8 @@ void TestLevels::kickOffRuns_data() {
     QTest::addColumn<int>("level");
     QTest::addColumn<int>("roll");
     QTest::addColumn<int>("blueLeft");
-    QTest::addColumn<bool>("runs");      // reaches (5400, 3960) after exactly 21 steps
-    QTest::addColumn<int>("finalTop");   // after 60 steps
+    QTest::addColumn<bool>("runs");     // reaches (5400, 3960) after exactly 21 steps
+    QTest::addColumn<int>("finalTop");  // after 60 steps
 
     QTest::newRow("level 3, roll 1, Blue at 9480") << 3 << 1 << 9480 << true << 7560;
     QTest::newRow("level 3, roll 1, Blue at 9720") << 3 << 1 << 9720 << false << 3960;
@@ -464,8 +479,8 @@ void TestLevels::level4HoldsColumn600() {
 void TestLevels::level5FallsBackAndWaits() {
     // The ball rolls back along the top band from deep in Blue's half; Red falls back to 7080
     // and waits there until the ball has passed Left 6400, then goes after it.
-    MatchState s = make({.redLeft = 9000, .redTop = 3960, .ballLeft = 9000, .ballTop = 1560, .speedX = -240,
-                         .speedY = 0});
+    MatchState s =
+        make({.redLeft = 9000, .redTop = 3960, .ballLeft = 9000, .ballTop = 1560, .speedX = -240, .speedY = 0});
     test::FixedRandom random;
     int ms = 0;
     auto runUntilBallAt = [&](int ballLeft) {

@@ -155,7 +155,7 @@ void TestScheduler::startAndStop() {
     QCOMPARE(r.times, (Times{15, 25, 143, 153}));
 
     clock.stop(id);
-    clock.stop(id);  // stopping twice is harmless
+    clock.stop(id);            // stopping twice is harmless
     clock.setInterval(id, 5);  // re-timing a stopped timer does not start it
     clock.advance(50);
     QVERIFY(!clock.isActive(id));
@@ -398,12 +398,14 @@ void TestScheduler::dormantTimersSkipTheirTicks() {
         clock.setDormant(sleeper, false);
         clock.advance(5);
         clock.setDormant(sleeper, true);
-        clock.advance(10);  // to 65: skips 60
+        clock.advance(10);                 // to 65: skips 60
         clock.setDormant(sleeper, false);  // nothing skipped at 65: nothing runs
         clock.advance(5);
-        const Log expected = skipping ? Log{{10, "sleeper"}, {20, "sleeper"}, {25, "other"}, {50, "other"}, {50, "sleeper"}, {70, "sleeper"}}
-                                      : Log{{10, "sleeper"}, {20, "sleeper"}, {25, "other"}, {30, "sleeper"}, {40, "sleeper"},
-                                            {50, "sleeper"}, {50, "other"}, {60, "sleeper"}, {70, "sleeper"}};
+        const Log expected = skipping ? Log{{10, "sleeper"}, {20, "sleeper"}, {25, "other"},
+                                            {50, "other"},   {50, "sleeper"}, {70, "sleeper"}}
+                                      : Log{{10, "sleeper"}, {20, "sleeper"}, {25, "other"},
+                                            {30, "sleeper"}, {40, "sleeper"}, {50, "sleeper"},
+                                            {50, "other"},   {60, "sleeper"}, {70, "sleeper"}};
         QCOMPARE(log, expected);
     }
 }
@@ -434,8 +436,8 @@ struct Timetable {
         ids.push_back(s.add("brain", 1, 0, logged("brain")));
         ids.push_back(s.add("move", 10, 1, logged("move")));
         ids.push_back(s.add("tap", 3, 2, logged("tap", [this, &s] {
-            if (s.nowMs() % 700 < 3) s.setSeen(ids[0], s.nowMs() / 700 % 2 == 0);
-        })));
+                                if (s.nowMs() % 700 < 3) s.setSeen(ids[0], s.nowMs() / 700 % 2 == 0);
+                            })));
         ids.push_back(s.add("ball", 40, 3, logged("ball")));
         ids.push_back(s.add("clock", 2000, 4, logged("clock", [this, &s] { s.setInterval(ids[4], 1000); })));
         for (auto id : ids) s.start(id);
@@ -496,9 +498,9 @@ void TestScheduler::realTimeRunsTheVirtualSequence() {
             virt.input(vc, inputs);
             ++inputs;
         } else {
-            if (roll < 15) wall.ms = std::max(wall.ms, planned - 3);  // early
+            if (roll < 15) wall.ms = std::max(wall.ms, planned - 3);                                   // early
             else if (roll < 25) wall.ms = std::max(wall.ms, planned + 40 + std::int64_t(rng() % 60));  // late
-            else if (roll < 26) wall.ms = planned + 5'000;  // a stall
+            else if (roll < 26) wall.ms = planned + 5'000;                                             // a stall
             else if (roll < 40) wall.ms = std::max(wall.ms, planned);  // bunched with the next one
             else wall.ms = std::max(wall.ms, planned + std::int64_t(rng() % 3));
             rt.wakeUp();
@@ -529,7 +531,8 @@ void TestScheduler::realTimeWakesOnlyForSeenTicks() {
     rt.setSeen(slow, true, 1);  // shown with the tick that follows it
     QCOMPARE(rt.nextWake(RealTimeScheduler::kUnseenLagMs), std::optional<std::int64_t>(41));
     rt.setSeen(slow, false);  // nothing seen: the unseen ticks wait at most the lag
-    QCOMPARE(rt.nextWake(RealTimeScheduler::kUnseenLagMs), std::optional<std::int64_t>(1 + RealTimeScheduler::kUnseenLagMs));
+    QCOMPARE(rt.nextWake(RealTimeScheduler::kUnseenLagMs),
+             std::optional<std::int64_t>(1 + RealTimeScheduler::kUnseenLagMs));
     rt.setDormant(fast, true);
     rt.setDormant(slow, true);
     QCOMPARE(rt.nextWake(RealTimeScheduler::kUnseenLagMs), std::nullopt);  // nothing to wake for
@@ -580,15 +583,14 @@ void TestScheduler::realTimeShowsOneFramePerRefresh_data() {
     QTest::newRow("no period: every seen tick") << 0.0 << -1 << all << all;
     QTest::newRow("120 Hz: every seen tick") << 1000.0 / 120 << -1 << all << all;
     // Never two pictures within one refresh: the first seen tick a whole period after the last.
-    QTest::newRow("60 Hz: every other movement tick") << 1000.0 / 60 << -1 << Times{10, 30, 50, 70, 90}
-                                                      << every(10, 10, 90);
+    QTest::newRow("60 Hz: every other movement tick")
+        << 1000.0 / 60 << -1 << Times{10, 30, 50, 70, 90} << every(10, 10, 90);
     QTest::newRow("30 Hz") << 1000.0 / 30 << -1 << Times{10, 50, 90} << every(10, 10, 90);
     // A press just after a picture is shown by the next movement tick, in a picture of its own;
     // the refresh rule then counts from that picture.
-    QTest::newRow("60 Hz, a press just after a picture") << 1000.0 / 60 << 12 << Times{10, 12, 20, 40, 60, 80, 100}
-                                                         << all;
-    QTest::newRow("30 Hz, a press just after a picture") << 1000.0 / 30 << 52 << Times{10, 50, 52, 60, 100}
-                                                         << all;
+    QTest::newRow("60 Hz, a press just after a picture")
+        << 1000.0 / 60 << 12 << Times{10, 12, 20, 40, 60, 80, 100} << all;
+    QTest::newRow("30 Hz, a press just after a picture") << 1000.0 / 30 << 52 << Times{10, 50, 52, 60, 100} << all;
 }
 
 // Movement (10 ms) and ball (40 ms) seen, a 1 ms timer unseen; the process always wakes as
@@ -731,7 +733,8 @@ void TestScheduler::realTimeTimerRetimedWhileInsideItsOwnTickKeepsTicking() {
 
 void TestScheduler::randomValuesAreInUnitInterval() {
     VirtualClock clock;
-    for (const std::uint64_t seed : {std::uint64_t(0), std::uint64_t(1), ~std::uint64_t(0), std::uint64_t(0x9e3779b97f4a7c15)}) {
+    for (const std::uint64_t seed :
+         {std::uint64_t(0), std::uint64_t(1), ~std::uint64_t(0), std::uint64_t(0x9e3779b97f4a7c15)}) {
         ClockRandom random(clock, seed);
         double lo = 1.0, hi = 0.0;
         for (int i = 0; i < 100'000; ++i) {
@@ -797,7 +800,8 @@ void TestScheduler::rollOfThreeIsRoughlyUniform() {
     // Loose bounds: a third each within a few percent (several standard deviations).
     for (int k = 0; k < 3; ++k) {
         QVERIFY2(std::abs(stream[k] - n / 3) < n / 100, qPrintable(QString("stream %1: %2").arg(k).arg(stream[k])));
-        QVERIFY2(std::abs(reseeded[k] - m / 3) < m / 40, qPrintable(QString("reseeded %1: %2").arg(k).arg(reseeded[k])));
+        QVERIFY2(std::abs(reseeded[k] - m / 3) < m / 40,
+                 qPrintable(QString("reseeded %1: %2").arg(k).arg(reseeded[k])));
     }
 }
 

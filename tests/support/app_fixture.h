@@ -35,8 +35,8 @@ inline void key(QWidget* w, Qt::Key k, bool press, bool autoRepeat = false) {
 inline bool systemKey(QEvent::Type type, Qt::Key k, quint64 timestamp, bool autoRepeat = false) {
     QWindow* window = QGuiApplication::focusWindow();
     if (!window) return false;
-    if (type == QEvent::KeyPress && qt_sendShortcutOverrideEvent(window, timestamp, k, Qt::NoModifier, QString(),
-                                                                 autoRepeat)) {
+    if (type == QEvent::KeyPress &&
+        qt_sendShortcutOverrideEvent(window, timestamp, k, Qt::NoModifier, QString(), autoRepeat)) {
         return true;
     }
     QKeyEvent event(type, k, Qt::NoModifier, QString(), autoRepeat);
