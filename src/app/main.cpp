@@ -99,6 +99,11 @@ private:
 }  // namespace
 
 int main(int argc, char* argv[]) {
+#if defined(__GLIBC__)
+    // One heap for all the threads: the game's few (the fonts' at the start, Qt's X and D-Bus
+    // readers) allocate little, and a heap of their own each would keep memory the main one reuses.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     kestrova::app::setIdentity();
     if (const auto status = kestrova::app::answerInformationRequest(argc, argv)) return *status;
     // On X11, frames through shared memory cost the process three more wake-ups each; ours are a
