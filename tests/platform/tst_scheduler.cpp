@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "match/match_timers.h"
 #include "platform/clock_random.h"
 #include "platform/realtime_scheduler.h"
 #include "platform/virtual_clock.h"
@@ -25,6 +26,14 @@ using kestrova::platform::VirtualClock;
 
 using Times = std::vector<std::int64_t>;
 Q_DECLARE_METATYPE(Times)
+
+namespace {
+
+// A match's clock: 2000 ms to its first count, then 1000.
+const kestrova::MatchTimerSpec& kClock =
+    kestrova::kMatchTimers[static_cast<std::size_t>(kestrova::MatchTimer::Countdown)];
+
+}  // namespace
 
 namespace {
 
@@ -180,20 +189,20 @@ void TestScheduler::retimingRestartsThePeriod() {
     VirtualClock clock;
     Times times;
     Scheduler::TimerId id = 0;
-    id = clock.add("tmrCountdown", 2000, 4, [&] {
+    id = clock.add(kClock.name, kClock.intervalMs, kClock.order, [&] {
         times.push_back(clock.nowMs());
-        if (fromOwnTick) clock.setInterval(id, 1000);
+        if (fromOwnTick) clock.setInterval(id, kestrova::pitch::kSecondMs);
     });
     clock.start(id);
     if (fromOwnTick) {
         clock.advance(5000);
     } else {
         clock.advance(2500);
-        clock.setInterval(id, 1000);
+        clock.setInterval(id, kestrova::pitch::kSecondMs);
         clock.advance(2000);
     }
     QCOMPARE(times, expected);
-    QCOMPARE(clock.interval(id), 1000);
+    QCOMPARE(clock.interval(id), kestrova::pitch::kSecondMs);
 }
 
 void TestScheduler::restartFromAnotherTimer() {
@@ -201,15 +210,15 @@ void TestScheduler::restartFromAnotherTimer() {
     VirtualClock clock;
     Times counts;
     Scheduler::TimerId countdown = 0;
-    countdown = clock.add("tmrCountdown", 2000, 4, [&] {
+    countdown = clock.add(kClock.name, kClock.intervalMs, kClock.order, [&] {
         counts.push_back(clock.nowMs());
-        clock.setInterval(countdown, 1000);
+        clock.setInterval(countdown, kestrova::pitch::kSecondMs);
     });
     Scheduler::TimerId newGame = 0;
     newGame = clock.add("newGame", 4500, 0, [&] {
         clock.stop(newGame);
         clock.stop(countdown);
-        clock.setInterval(countdown, 2000);
+        clock.setInterval(countdown, kClock.intervalMs);
         clock.start(countdown);
     });
     clock.start(countdown);
@@ -420,8 +429,9 @@ struct FakeWall : kestrova::platform::WallClock {
     std::int64_t nowMs() const override { return ms; }
 };
 
-// Five timers as a match wires them, some unseen, with ticks that re-time their own timer or change
-// what is seen, and inputs that restart the clock timer; every tick is logged with its instant.
+// Five timers in the pattern of a match's (contact every 3 ms, to keep the log short), some unseen, with ticks that
+// re-time their own timer or change what is seen, and inputs that restart the clock timer; every tick is logged with
+// its instant.
 struct Timetable {
     Log log;
     std::vector<Scheduler::TimerId> ids;
