@@ -1,5 +1,7 @@
 #pragma once
 #include <QWidget>
+#include <utility>
+#include <vector>
 
 #include "match/match_state.h"
 
@@ -26,6 +28,8 @@ protected:
 private:
     void buildOnePlayer();
     void buildTwoPlayer();
+    void spreadColumns(const std::vector<std::vector<QWidget*>>& columns, QWidget* centred,
+                       const std::vector<std::pair<QWidget*, std::size_t>>& headings);
 
     MatchKind kind_;
     int labelCount_ = 0;

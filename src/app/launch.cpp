@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -10,13 +11,15 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
+#include "translations.h"
 
 namespace kestrova::app {
 namespace {
 
 struct Options {
-    QCommandLineOption help{{"h", "help"}, "Show this help and exit."};
-    QCommandLineOption version{{"v", "version"}, "Show the name and version and exit."};
+    QCommandLineOption help{{"h", "help"}, QCoreApplication::translate("Launch", "Show this help and exit.")};
+    QCommandLineOption version{{"v", "version"},
+                               QCoreApplication::translate("Launch", "Show the name and version and exit.")};
 };
 
 // Single-dash words are read as whole names, so that Qt's own -platform, -stylesheet or -reverse
@@ -24,9 +27,10 @@ struct Options {
 void describe(QCommandLineParser& parser, const Options& options) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
-        "Soccer on a pitch seen from above, for one or two players.\n"
-        "The game takes no arguments; Qt's standard options such as -platform,\n"
-        "-display, -style and -qwindowgeometry are accepted.");
+        QCoreApplication::translate("Launch",
+                                    "Soccer on a pitch seen from above, for one or two players.\n"
+                                    "The game takes no arguments; Qt's standard options such as -platform,\n"
+                                    "-display, -style and -qwindowgeometry are accepted."));
     parser.addOption(options.help);
     parser.addOption(options.version);
 }
@@ -164,8 +168,12 @@ std::optional<int> answerInformationRequest(int& argc, char* argv[]) {
     if (!parser.isSet(options.help) && !parser.isSet(options.version)) return std::nullopt;
 
     if (parser.isSet(options.help)) {
-        const QCoreApplication core(argc, argv);  // gives the usage line the program's name
-        std::fputs(qPrintable(parser.helpText()), stdout);
+        QCoreApplication core(argc, argv);  // gives the usage line the program's name
+        installTranslations(core);
+        QCommandLineParser translated;
+        const Options texts;
+        describe(translated, texts);
+        std::fputs(qPrintable(translated.helpText()), stdout);
     } else {
         std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
                     qPrintable(QCoreApplication::applicationVersion()));
@@ -197,7 +205,8 @@ std::optional<int> rejectArguments(const QStringList& arguments) {
     if (!parser.parse(arguments)) {
         error = parser.errorText();
     } else if (!parser.positionalArguments().isEmpty()) {
-        error = QString("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst());
+        error = QCoreApplication::translate("Launch", "Unexpected argument '%1'.")
+                    .arg(parser.positionalArguments().constFirst());
     } else {
         return std::nullopt;
     }

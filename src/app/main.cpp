@@ -20,6 +20,7 @@
 #include "platform/message_box.h"
 #include "platform/realtime_scheduler.h"
 #include "screen_flow.h"
+#include "translations.h"
 
 namespace {
 
@@ -114,6 +115,7 @@ int main(int argc, char* argv[]) {
     if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
     FontsBesideTheStart fonts;
     const auto app = kestrova::app::openApplication(argc, argv);
+    kestrova::app::installTranslations(*app);
     if (const auto status = kestrova::app::rejectArguments(QCoreApplication::arguments())) return *status;
     fonts.applicationMade();
     // Hidden match windows live on; the program ends only by its own End.

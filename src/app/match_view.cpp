@@ -6,6 +6,7 @@
 
 #include "match/match.h"
 #include "pieces.h"
+#include "texts.h"
 
 namespace kestrova::app {
 namespace {
@@ -43,8 +44,7 @@ void MatchView::paint(const MatchState& state) {
     if (changed(&MatchState::ball)) placePiece(w_.ball, state.ball);
     if (changed(&MatchState::redGoals)) setLabelText(w_.redGoals, QString::number(state.redGoals));
     if (changed(&MatchState::blueGoals)) setLabelText(w_.blueGoals, QString::number(state.blueGoals), blueGoalsRight_);
-    if (changed(&MatchState::timeShown))
-        setLabelText(w_.time, QString::fromStdString(timeText(state.timeShown)), timeRight_);
+    if (changed(&MatchState::timeShown)) setLabelText(w_.time, timeText(state.timeShown), timeRight_);
     if (changed(&MatchState::paused))
         w_.pause->setText(state.paused ? QStringLiteral("True") : QStringLiteral("False"));
     if (changed(&MatchState::blueKeys) || changed(&MatchState::redKeys)) {
@@ -55,8 +55,7 @@ void MatchView::paint(const MatchState& state) {
             for (int i = 0; i < 4; ++i) w_.flags[static_cast<std::size_t>(p * 4 + i)]->setText(flagText(flags[i]));
         }
     }
-    if (changed(&MatchState::pauseMenuReadsPause))
-        w_.pauseMenu->setText(state.pauseMenuReadsPause ? QStringLiteral("&Pause") : QStringLiteral("&Continue"));
+    if (changed(&MatchState::pauseMenuReadsPause)) w_.pauseMenu->setText(pauseCaption(state.pauseMenuReadsPause));
     if (w_.direction && changed(&MatchState::direction))
         setLabelText(w_.direction, QString::number(state.direction), directionRight_);
 }

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QBackingStore>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include "match_view.h"
 #include "opponent/roster.h"
 #include "pieces.h"
+#include "texts.h"
 #include "twips.h"
 #include "widgets.h"
 
@@ -22,6 +24,9 @@ namespace kestrova::app {
 namespace {
 
 QString toQString(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// A text of the match window in the player's language.
+QString text(const char* source) { return QCoreApplication::translate("Match", source); }
 
 void setColours(QLabel* label, const QColor& text, const QColor* background) {
     QPalette pal = label->palette();
@@ -41,7 +46,7 @@ constexpr int kPortraitLeft[5] = {3720, 4560, 5520, 6480, 7320};
 MatchWindow::MatchWindow(AppContext& context, MatchKind kind) : QMainWindow(nullptr), context_(context) {
     const bool one = kind == MatchKind::OnePlayer;
     setObjectName(one ? "frmPlayer1" : "frmPlayer2");
-    setWindowTitle("Kestrova Soccer");
+    setWindowTitle(text(QT_TRANSLATE_NOOP("Match", "Kestrova Soccer")));
     setWindowFlags(fixedWindowFlags(true));
 
     pitch_ = new PitchWidget(this, kind);
@@ -52,8 +57,8 @@ MatchWindow::MatchWindow(AppContext& context, MatchKind kind) : QMainWindow(null
     buildMenu();
     MatchView::Widgets widgets = buildLabels();
     // The pieces over every label.
-    widgets.red = new PlayerPiece(pitch_, "Red", colour::red, "Red player");
-    widgets.blue = new PlayerPiece(pitch_, "Blue", colour::blue, "Blue player");
+    widgets.red = new PlayerPiece(pitch_, "Red", colour::red, text(QT_TRANSLATE_NOOP("Match", "Red player")));
+    widgets.blue = new PlayerPiece(pitch_, "Blue", colour::blue, text(QT_TRANSLATE_NOOP("Match", "Blue player")));
     widgets.ball = new BallPiece(pitch_);
     view_ = std::make_unique<MatchView>(widgets);
 
@@ -84,17 +89,17 @@ MatchState& MatchWindow::stateForWriting() {
 }
 
 void MatchWindow::buildMenu() {
-    QMenu* file = menuBar()->addMenu("&File");
+    QMenu* file = menuBar()->addMenu(text(QT_TRANSLATE_NOOP("Match", "&File")));
     file->setObjectName("mnuFIle");
     file->menuAction()->setObjectName("mnuFIle");
-    mnuNewGame_ = file->addAction("&New Game");
+    mnuNewGame_ = file->addAction(text(QT_TRANSLATE_NOOP("Match", "&New Game")));
     mnuNewGame_->setObjectName("mnuNewGame");
     mnuNewGame_->setShortcut(Qt::Key_F1);
-    mnuPause_ = file->addAction("&Pause");
+    mnuPause_ = file->addAction(pauseCaption(true));
     mnuPause_->setObjectName("mnuPause");
     mnuPause_->setShortcut(Qt::Key_F2);
     file->addSeparator()->setObjectName("mnuSeperator");
-    mnuExit_ = file->addAction("E&xit");
+    mnuExit_ = file->addAction(text(QT_TRANSLATE_NOOP("Match", "E&xit")));
     mnuExit_->setObjectName("mnuExit");
     // The menu of a window that is hidden, or under a modal box, does nothing (only assistive
     // technology could reach it there).
@@ -125,12 +130,12 @@ MatchView::Widgets MatchWindow::buildLabels() {
     MatchView::Widgets w;
     w.redGoals = makeLabel(pitch_, "RedGoals", "0", 240, 120, comicFont(48), colour::red);
     setColours(w.redGoals, colour::red, &green);
-    w.redGoals->setAccessibleDescription("Red goals");
+    w.redGoals->setAccessibleDescription(text(QT_TRANSLATE_NOOP("Match", "Red goals")));
     w.blueGoals = makeLabel(pitch_, "BlueGoals", "0", 11064, 120, comicFont(48), colour::blue, Qt::AlignRight);
     setColours(w.blueGoals, colour::blue, &green);
-    w.blueGoals->setAccessibleDescription("Blue goals");
-    w.time = makeLabel(pitch_, "lblTime", QString::fromStdString(timeText(pitch::kMatchSeconds)), one ? 9240 : 9216,
-                       7764, comicFont(12), colour::black, Qt::AlignRight);
+    w.blueGoals->setAccessibleDescription(text(QT_TRANSLATE_NOOP("Match", "Blue goals")));
+    w.time = makeLabel(pitch_, "lblTime", timeText(pitch::kMatchSeconds), one ? 9240 : 9216, 7764, comicFont(12),
+                       colour::black, Qt::AlignRight, QStringLiteral("Time Remaining : 90"));
     w.pause = hiddenLabel("lblPause", "False", one ? 4440 : 4320, one ? 1920 : 1800, 1092, 372, sansFont(18));
     w.pauseMenu = mnuPause_;
     const char* const onePlayerFlags[8] = {"BlueUp", "BlueDown", "BlueLeft", "BlueRight",
@@ -144,7 +149,8 @@ MatchView::Widgets MatchWindow::buildLabels() {
     }
     if (!one) return w;
 
-    lblOpponent_ = makeLabel(pitch_, "lblOpponent", "Opponent :", 240, 7760, comicFont(12), colour::black);
+    lblOpponent_ = makeLabel(pitch_, "lblOpponent", text(QT_TRANSLATE_NOOP("Match", "Opponent :")), 240, 7760,
+                             comicFont(12), colour::black);
     opponentPortrait_ = new QLabel(pitch_);
     opponentPortrait_->setObjectName("OpponentPortrait");
     opponentPortrait_->setGeometry(pxRect(240, 7200, 480, 576));
@@ -217,7 +223,8 @@ void MatchWindow::setOpponent(int index) {
         // The brain reads the chosen opponent: it is written with the window awake.
         context_.declarations.OpponentIndex = static_cast<std::int16_t>(index);
         if (!lblOpponent_) return;
-        setLabelText(lblOpponent_, "Opponent : " + toQString(roster::name(index)));
+        setLabelText(lblOpponent_,
+                     text(QT_TRANSLATE_NOOP("Match", "Opponent : %1")).arg(toQString(roster::name(index))));
         if (index >= 1 && index <= 5)
             opponentPortrait_->setPixmap(portraits_[static_cast<std::size_t>(index - 1)]->pixmap());
     });
@@ -230,7 +237,7 @@ void MatchWindow::countdown(ClockTick tick) {
     // The result box is modal and the other timers keep ticking behind it; the match stands
     // still because the clock tick has paused it.
     if (tick.matchOver) {
-        emit matchOver(QString::fromStdString(resultText(state_, roster::name(context_.declarations.OpponentIndex))));
+        emit matchOver(resultText(matchResult(state_), toQString(roster::name(context_.declarations.OpponentIndex))));
     }
 }
 

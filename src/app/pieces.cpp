@@ -1,5 +1,6 @@
 #include "pieces.h"
 
+#include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
@@ -89,7 +90,7 @@ void PlayerPiece::paintEvent(QPaintEvent*) {
 
 BallPiece::BallPiece(QWidget* parent) : QWidget(parent) {
     setObjectName("Ball");
-    setAccessibleName("Ball");
+    setAccessibleName(QCoreApplication::translate("Match", "Ball"));
     resize(pxSize(pitch::kBallSize, pitch::kBallSize));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     pixmap_ = renderSvg(":/ball.svg", size(), parent->devicePixelRatioF());

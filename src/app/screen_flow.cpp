@@ -236,7 +236,8 @@ void ScreenFlow::showStartUpForExit() {
 // and deleted meanwhile, and the match is over all the same.
 void ScreenFlow::showResult(MatchWindow* window, const QString& text) {
     QPointer<MatchWindow> match(window);
-    context_.messageBox.warning(window->isVisible() ? window : nullptr, "Kestrova Soccer", text);
+    context_.messageBox.warning(window->isVisible() ? window : nullptr,
+                                QCoreApplication::translate("Result", "Kestrova Soccer"), text);
     if (ended_) return;
     if (match) {
         match->finishMatch();

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -62,7 +63,7 @@ Portrait::Portrait(QWidget* parent, int index) : QLabel(parent), index_(index) {
     setCursor(Qt::PointingHandCursor);
     const QString name = QString::fromUtf8(roster::name(index).data(), static_cast<int>(roster::name(index).size()));
     setAccessibleName(name);
-    setAccessibleDescription(QString("Opponent %1 of 5").arg(index));
+    setAccessibleDescription(QCoreApplication::translate("SelectPlayer", "Opponent %1 of 5").arg(index));
 }
 
 void Portrait::installAccessibleInterface() {
@@ -90,7 +91,8 @@ void Portrait::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 SelectPlayerWindow::SelectPlayerWindow() : QWidget(nullptr) {
-    setUpScreen(this, "frmSelectPlayer", "Select Opponent", colour::navy, 6900, 1725);
+    setUpScreen(this, "frmSelectPlayer", QCoreApplication::translate("SelectPlayer", "Select Opponent"), colour::navy,
+                6900, 1725);
     setFocusPolicy(Qt::StrongFocus);  // no control takes the focus: the window gets the keys
     for (int i = 1; i <= 5; ++i) {
         auto* p = new Portrait(this, i);

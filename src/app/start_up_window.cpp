@@ -1,6 +1,7 @@
 #include "start_up_window.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 
 #include "fonts.h"
@@ -10,7 +11,8 @@
 namespace kestrova::app {
 
 StartUpWindow::StartUpWindow() : QWidget(nullptr) {
-    setUpScreen(this, "frmStartUp", "Kestrova Soccer", colour::black, 3165, 3195);
+    setUpScreen(this, "frmStartUp", QCoreApplication::translate("StartUp", "Kestrova Soccer"), colour::black, 3165,
+                3195);
 }
 
 void StartUpWindow::setVisible(bool visible) {
@@ -21,15 +23,26 @@ void StartUpWindow::setVisible(bool visible) {
 void StartUpWindow::makeContents() {
     made_ = true;
     // The two title lines share one centre line; fixing their widths keeps them centred over the
-    // ball whatever the width of the installed face.
-    makeLabel(this, "Label1", "Kestrova", 756, 120, comicFont(13.5), colour::yellow, Qt::AlignHCenter)
-        ->setFixedWidth(px(1776));
-    makeLabel(this, "Label2", "Soccer", 852, 480, comicFont(24), colour::yellow, Qt::AlignHCenter)
-        ->setFixedWidth(px(1584));
-    makePicture(this, "Image2", ":/ball.svg", 1320, 1200, 492, 492, "Soccer ball");
-    auto* one = new PushButton(this, "cmd1Player", "1 Player Game", 840, 1920, 1452, 324);
-    auto* two = new PushButton(this, "cmd2Player", "2 Player Game", 840, 2520, 1452, 324);
-    auto* end = new PictureButton(this, "imgEnd", ":/exit.svg", 2400, 2880, 768, 360, "EXIT");
+    // ball whatever the width of the installed face, and a longer word (a translation) grows
+    // around that centre.
+    auto title = [this](const char* name, const QString& text, int x, int y, double points, int widthTwips) {
+        QLabel* label = makeLabel(this, name, text, x, y, comicFont(points), colour::yellow, Qt::AlignHCenter);
+        const int textWidth = label->width();
+        label->setFixedWidth(px(widthTwips));
+        widenAroundCentre(label, textWidth);
+    };
+    title("Label1", QStringLiteral("Kestrova"), 756, 120, 13.5, 1776);
+    title("Label2", QCoreApplication::translate("StartUp", "Soccer"), 852, 480, 24, 1584);
+    makePicture(this, "Image2", ":/ball.svg", 1320, 1200, 492, 492,
+                QCoreApplication::translate("StartUp", "Soccer ball"));
+    auto* one = new PushButton(this, "cmd1Player", QCoreApplication::translate("StartUp", "1 Player Game"), 840, 1920,
+                               1452, 324);
+    auto* two = new PushButton(this, "cmd2Player", QCoreApplication::translate("StartUp", "2 Player Game"), 840, 2520,
+                               1452, 324);
+    // The word EXIT in white capitals on a red field: ours in English, another language's word
+    // drawn in its place.
+    auto* end = new PictureButton(this, "imgEnd", ":/exit.svg", 2400, 2880, 768, 360,
+                                  QCoreApplication::translate("StartUp", "EXIT"), QStringLiteral("EXIT"));
     connect(one, &QPushButton::clicked, this, [this] {
         if (takesInput(this)) emit onePlayerGameAsked();
     });

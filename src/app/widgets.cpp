@@ -11,9 +11,16 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "fonts.h"
 #include "twips.h"
 
 namespace kestrova::app {
+namespace {
+
+// Pixels kept clear between a text and the edge of its button, or the next text in a row.
+constexpr int kTextMargin = 3;
+
+}  // namespace
 
 Qt::WindowFlags fixedWindowFlags(bool minimiseBox) {
     Qt::WindowFlags f = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -125,8 +132,8 @@ void TextLabel::paintEvent(QPaintEvent* event) {
 }
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int xTwips, int yTwips, const QFont& font,
-                  const QColor& colour, Qt::Alignment align) {
-    auto* label = new TextLabel(text, parent);
+                  const QColor& colour, Qt::Alignment align, const QString& designText) {
+    auto* label = new TextLabel(parent);
     label->setObjectName(name);
     label->setFont(font);
     QPalette pal = label->palette();
@@ -134,8 +141,27 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int
     label->setPalette(pal);
     label->setAlignment(align | Qt::AlignVCenter);
     label->move(px(xTwips, yTwips));
+    // The design's place of the text: its left edge, centre or right edge as the label is aligned.
+    const bool designed = !designText.isEmpty() && designText != text && (align & (Qt::AlignHCenter | Qt::AlignRight));
+    int anchor = 0;
+    if (designed) {
+        label->setText(designText);
+        label->adjustSize();
+        anchor = (align & Qt::AlignRight) ? label->x() + label->width() : label->x() + label->width() / 2;
+    }
+    label->setText(text);
     label->adjustSize();
+    if (designed) {
+        label->move((align & Qt::AlignRight) ? anchor - label->width() : anchor - label->width() / 2, label->y());
+    }
     return label;
+}
+
+void widenAroundCentre(QWidget* widget, int width) {
+    if (width <= widget->width()) return;
+    const QRect was = widget->geometry();
+    widget->setGeometry(was.center().x() - width / 2, was.y(), width, was.height());
+    if (widget->minimumWidth() == widget->maximumWidth()) widget->setFixedWidth(width);
 }
 
 QPixmap renderSvg(const QString& resource, QSize size, qreal devicePixelRatio) {
@@ -176,6 +202,8 @@ PushButton::PushButton(QWidget* parent, const QString& name, const QString& text
     setObjectName(name);
     setGeometry(pxRect(x, y, w, h));
     setFocusPolicy(Qt::StrongFocus);
+    // A text longer than the place was made for (a translation) keeps a few pixels either side.
+    widenAroundCentre(this, fontMetrics().horizontalAdvance(QString(text).remove(QLatin1Char('&'))) + 2 * kTextMargin);
 }
 
 void PushButton::keyPressEvent(QKeyEvent* event) {
@@ -187,8 +215,8 @@ void PushButton::keyPressEvent(QKeyEvent* event) {
 }
 
 PictureButton::PictureButton(QWidget* parent, const QString& name, const QString& resource, int x, int y, int w, int h,
-                             const QString& accessibleName)
-    : QAbstractButton(parent), picture_(resource) {
+                             const QString& accessibleName, const QString& pictureWord)
+    : QAbstractButton(parent), picture_(resource), wordDrawn_(!pictureWord.isEmpty() && accessibleName != pictureWord) {
     setObjectName(name);
     setGeometry(pxRect(x, y, w, h));
     setFocusPolicy(Qt::NoFocus);
@@ -199,7 +227,22 @@ PictureButton::PictureButton(QWidget* parent, const QString& name, const QString
 
 void PictureButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawPixmap(rect(), picture_.drawnFor(this));
+    if (!wordDrawn_) {
+        painter.drawPixmap(rect(), picture_.drawnFor(this));
+        return;
+    }
+    // The word as large as the field holds it, in bold capitals, a little margin all round.
+    painter.fillRect(rect(), QColor(255, 0, 0));
+    const QString word = text().toUpper();
+    const QRectF room = QRectF(rect()).adjusted(width() * 0.08, height() * 0.16, -width() * 0.08, -height() * 0.16);
+    QFont font = sansFont(12);
+    font.setPixelSize(qMax(1, int(room.height())));
+    const qreal wide = QFontMetricsF(font).horizontalAdvance(word);
+    if (wide > room.width()) font.setPixelSize(qMax(1, int(room.height() * room.width() / wide)));
+    painter.setFont(font);
+    painter.setPen(QColor(255, 255, 255));
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.drawText(room, Qt::AlignCenter, word);
 }
 
 }  // namespace kestrova::app

@@ -56,9 +56,15 @@ void placeOnScreen(QWidget* window);
 // a control anywhere, so a screen checks this before it acts on a press.
 bool takesInput(const QWidget* widget);
 
-// A label placed at (x, y) twips and sized to its text.
+// A label placed at (x, y) twips and sized to its text. A centred or right-aligned label made for
+// `designText` (the English its place was designed for) keeps that text's centre or right edge
+// whatever its own text.
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int xTwips, int yTwips, const QFont& font,
-                  const QColor& colour, Qt::Alignment align = Qt::AlignLeft);
+                  const QColor& colour, Qt::Alignment align = Qt::AlignLeft, const QString& designText = {});
+
+// Widens a widget to `width` pixels around its centre, if it is narrower: a translation longer
+// than the text a fixed place was made for.
+void widenAroundCentre(QWidget* widget, int width);
 
 // A picture from our resources stretched to the given box (twips).
 QLabel* makePicture(QWidget* parent, const QString& name, const QString& resource, int x, int y, int w, int h,
@@ -95,14 +101,17 @@ protected:
 class PictureButton : public QAbstractButton {
     Q_OBJECT
 public:
+    // `pictureWord` is a word the picture itself shows (in English), white on a red field: where
+    // the accessible name (its translation) differs, the name is drawn in its place.
     PictureButton(QWidget* parent, const QString& name, const QString& resource, int x, int y, int w, int h,
-                  const QString& accessibleName);
+                  const QString& accessibleName, const QString& pictureWord = {});
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     SvgPicture picture_;
+    bool wordDrawn_ = false;
 };
 
 // A picture label that draws its picture from our resources when first painted.

@@ -1,6 +1,7 @@
 #include "match.h"
 
 #include <cmath>
+#include <initializer_list>
 
 namespace kestrova {
 namespace {
@@ -228,19 +229,14 @@ void releaseHumanKeys(MatchState& s) {
     }
 }
 
-std::string timeText(int seconds) { return "Time Remaining : " + std::to_string(seconds); }
-
-std::string resultText(const MatchState& s, std::string_view opponentName) {
-    const std::string b = std::to_string(s.blueGoals);
-    const std::string r = std::to_string(s.redGoals);
-    const std::string name(opponentName);
-    if (s.blueGoals == s.redGoals) return "Its a Tie ! " + r + " - " + b;
-    if (s.onePlayer()) {
-        if (s.blueGoals < s.redGoals) return "You Lost to " + name + " " + r + " - " + b + " !";
-        return "You Defeated " + name + " " + b + " - " + r + " !";
-    }
-    if (s.blueGoals < s.redGoals) return "Red Player Wins ! " + r + " - " + b;
-    return "Blue Player Wins ! " + b + " - " + r;
+MatchResult matchResult(const MatchState& s) {
+    using Outcome = MatchResult::Outcome;
+    const int red = s.redGoals;
+    const int blue = s.blueGoals;
+    if (blue == red) return {Outcome::Tie, red, blue};
+    if (s.onePlayer())
+        return blue < red ? MatchResult{Outcome::ComputerWon, red, blue} : MatchResult{Outcome::PlayerWon, blue, red};
+    return blue < red ? MatchResult{Outcome::RedWon, red, blue} : MatchResult{Outcome::BlueWon, blue, red};
 }
 
 }  // namespace kestrova

@@ -2,8 +2,6 @@
 // The rules of a match: one function per command and per timer tick. They change the
 // state they are given and nothing else; timers, windows and the clock belong to the caller.
 #include <cstdint>
-#include <string>
-#include <string_view>
 
 #include "match_state.h"
 #include "random_source.h"
@@ -46,11 +44,25 @@ struct ClockTick {
 // Clock tick: counts the shared seconds down while the match runs.
 ClockTick clockTick(MatchState& s, std::int16_t& timeRemaining);
 
-// "Time Remaining : 89"
-std::string timeText(int seconds);
+// How a match ended, as its result message tells it: who won, and the two counts, the winner's
+// first (in a tie, Red's first). The program words it.
+struct MatchResult {
+    enum class Outcome {
+        Tie,
+        ComputerWon,  // one-player: the opponent (Red) won
+        PlayerWon,    // one-player: the human (Blue) won
+        RedWon,       // two-player
+        BlueWon,
+    };
+    Outcome outcome = Outcome::Tie;
+    int first = 0;
+    int second = 0;
 
-// The result message for the current counts. opponentName is used by the one-player window only.
-std::string resultText(const MatchState& s, std::string_view opponentName);
+    friend bool operator==(const MatchResult&, const MatchResult&) = default;
+};
+
+// The result for the current counts.
+MatchResult matchResult(const MatchState& s);
 
 // The three kick-off places and speed.
 void resetToKickOff(MatchState& s);

@@ -19,6 +19,7 @@
 #include <random>
 #include <set>
 
+#include "app/texts.h"
 #include "match/match.h"
 #include "support/app_fixture.h"
 
@@ -448,8 +449,8 @@ private:
         }
         lastShown = s.timeShown;
         const QString shown = App::text(const_cast<app::MatchWindow*>(w), "lblTime");
-        const QString own = QString::fromStdString(timeText(s.timeShown));
-        const QString left = QString::fromStdString(timeText(app_->context.declarations.TimeRemaining));
+        const QString own = app::timeText(s.timeShown);
+        const QString left = app::timeText(app_->context.declarations.TimeRemaining);
         if (w->isVisible() && (shown != own || (!other && !sharedClock && !s.paused && shown != left))) {
             return QString("the clock reads \"%1\" with \"%2\"").arg(shown, left);
         }

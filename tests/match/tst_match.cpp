@@ -44,8 +44,8 @@ private slots:
     void clockCountsAndEnds();
     void clockIgnoresPause();
     void clockBelowZeroEndsTheMatch();
-    void resultTexts_data();
-    void resultTexts();
+    void results_data();
+    void results();
 
     void keys_data();
     void keys();
@@ -432,8 +432,6 @@ void TestMatch::clockCountsAndEnds() {
     QVERIFY(last.counted && last.matchOver);
     QCOMPARE(int(clock), 0);
     QVERIFY(s.paused);
-    QCOMPARE(timeText(clock), std::string("Time Remaining : 0"));
-    QCOMPARE(timeText(89), std::string("Time Remaining : 89"));
 }
 
 void TestMatch::clockIgnoresPause() {
@@ -453,34 +451,38 @@ void TestMatch::clockBelowZeroEndsTheMatch() {
     const ClockTick t = clockTick(s, clock);
     QVERIFY(t.matchOver);
     QCOMPARE(int(clock), -1);
-    QCOMPARE(timeText(clock), std::string("Time Remaining : -1"));
 }
 
-void TestMatch::resultTexts_data() {
+void TestMatch::results_data() {
+    using O = MatchResult::Outcome;
     QTest::addColumn<bool>("onePlayer");
     QTest::addColumn<int>("blue");
     QTest::addColumn<int>("red");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("1p defeat") << true << 0 << 2 << "You Lost to Torbek 2 - 0 !";
-    QTest::newRow("1p win") << true << 3 << 1 << "You Defeated Torbek 3 - 1 !";
-    QTest::newRow("1p tie") << true << 1 << 1 << "Its a Tie ! 1 - 1";
-    QTest::newRow("2p red") << false << 1 << 2 << "Red Player Wins ! 2 - 1";
-    QTest::newRow("2p blue") << false << 4 << 0 << "Blue Player Wins ! 4 - 0";
-    QTest::newRow("2p tie") << false << 0 << 0 << "Its a Tie ! 0 - 0";
-    QTest::newRow("10 beats 9") << false << 9 << 10 << "Red Player Wins ! 10 - 9";
-    QTest::newRow("1p 10 beats 9") << true << 10 << 9 << "You Defeated Torbek 10 - 9 !";
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<int>("first");  // the winner's count, Red's in a tie
+    QTest::addColumn<int>("second");
+    QTest::newRow("1p defeat") << true << 0 << 2 << int(O::ComputerWon) << 2 << 0;
+    QTest::newRow("1p win") << true << 3 << 1 << int(O::PlayerWon) << 3 << 1;
+    QTest::newRow("1p tie") << true << 1 << 1 << int(O::Tie) << 1 << 1;
+    QTest::newRow("2p red") << false << 1 << 2 << int(O::RedWon) << 2 << 1;
+    QTest::newRow("2p blue") << false << 4 << 0 << int(O::BlueWon) << 4 << 0;
+    QTest::newRow("2p tie") << false << 0 << 0 << int(O::Tie) << 0 << 0;
+    QTest::newRow("10 beats 9") << false << 9 << 10 << int(O::RedWon) << 10 << 9;
+    QTest::newRow("1p 10 beats 9") << true << 10 << 9 << int(O::PlayerWon) << 10 << 9;
 }
 
-void TestMatch::resultTexts() {
+void TestMatch::results() {
     QFETCH(bool, onePlayer);
     QFETCH(int, blue);
     QFETCH(int, red);
-    QFETCH(QString, text);
+    QFETCH(int, outcome);
+    QFETCH(int, first);
+    QFETCH(int, second);
     std::int16_t clock = 0;
     MatchState s = createMatch(onePlayer ? MatchKind::OnePlayer : MatchKind::TwoPlayer, clock);
     s.blueGoals = blue;
     s.redGoals = red;
-    QCOMPARE(QString::fromStdString(resultText(s, "Torbek")), text);
+    QCOMPARE(matchResult(s), (MatchResult{MatchResult::Outcome(outcome), first, second}));
 }
 
 void TestMatch::keys_data() {

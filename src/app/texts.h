@@ -1,0 +1,20 @@
+#pragma once
+// The texts the program makes from a match's state: the clock's label and the result. Their
+// English is the source of the translations (translations/), so English players read exactly
+// these.
+#include <QString>
+
+#include "match/match.h"
+
+namespace kestrova::app {
+
+// The Pause command's caption: "&Pause" while the match runs, "&Continue" while it is paused.
+QString pauseCaption(bool readsPause);
+
+// "Time Remaining : 89"
+QString timeText(int seconds);
+
+// "You Defeated Torbek 3 - 1 !"; `opponentName` is read in the one-player window only.
+QString resultText(const MatchResult& result, const QString& opponentName);
+
+}  // namespace kestrova::app

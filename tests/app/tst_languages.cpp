@@ -1,0 +1,147 @@
+// Every language the program speaks, screen by screen, offscreen: each catalogue built into the
+// program is found for its language, every text on every screen is laid out whole inside its
+// control and its window and clear of the others, and the File menu's accelerators differ.
+//
+//   KESTROVA_LANGUAGE_SHOTS=folder   also saves a picture of every screen in every language
+#include <QAbstractButton>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTranslator>
+#include <QtTest>
+#include <memory>
+
+#include "app/texts.h"
+#include "app/widgets.h"
+#include "support/app_fixture.h"
+
+using namespace kestrova;
+using kestrova::test::App;
+
+namespace {
+
+// The texts a window shows: its labels and buttons, visible, with a text.
+QList<QWidget*> texts(QWidget* window) {
+    QList<QWidget*> found;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        // The EXIT picture's word is drawn to fit its field (and the field, by design, runs past
+        // the window's bottom edge).
+        if (!w->isVisibleTo(window) || qobject_cast<app::PictureButton*>(w)) continue;
+        auto* label = qobject_cast<QLabel*>(w);
+        auto* button = qobject_cast<QAbstractButton*>(w);
+        if ((label && !label->text().isEmpty()) || (button && !button->text().isEmpty())) found << w;
+    }
+    return found;
+}
+
+QString textOf(const QWidget* w) {
+    if (auto* label = qobject_cast<const QLabel*>(w)) return label->text();
+    return QString(qobject_cast<const QAbstractButton*>(w)->text()).remove('&');
+}
+
+// What is wrong with the texts of a window, or nothing.
+QString badlyLaidOut(QWidget* window) {
+    const QList<QWidget*> shown = texts(window);
+    for (QWidget* w : shown) {
+        const QRect place(w->mapTo(window, QPoint(0, 0)), w->size());
+        const QString name = w->objectName() + " \"" + textOf(w) + "\"";
+        if (!window->rect().contains(place)) return name + " reaches out of its window";
+        const int needs = w->fontMetrics().horizontalAdvance(textOf(w));
+        if (needs > w->contentsRect().width()) {
+            return QString("%1 needs %2 px, has %3").arg(name).arg(needs).arg(w->contentsRect().width());
+        }
+        for (QWidget* other : shown) {
+            if (other == w || other->parentWidget() != w->parentWidget()) continue;
+            if (w->geometry().intersects(other->geometry()) && w < other) {
+                return name + " overlaps " + other->objectName() + " \"" + textOf(other) + "\"";
+            }
+        }
+    }
+    return {};
+}
+
+// The accelerator letters of a menu's items, lower case.
+QString accelerators(const QStringList& captions) {
+    QString letters;
+    for (const QString& caption : captions) {
+        const int at = caption.indexOf('&');
+        if (at >= 0 && at + 1 < caption.size()) letters += caption.at(at + 1).toLower();
+    }
+    return letters;
+}
+
+}  // namespace
+
+class TestLanguages : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyScreen_data();
+    void everyScreen();
+};
+
+void TestLanguages::everyScreen_data() {
+    QTest::addColumn<QString>("language");
+    const QStringList catalogues = QDir(":/i18n").entryList({"kestrova-soccer_*.qm"});
+    QCOMPARE(catalogues.size(), 13);
+    QTest::newRow("en (no catalogue)") << QString();
+    for (const QString& file : catalogues) {
+        const QString language = file.mid(16).chopped(3);
+        QTest::newRow(qPrintable(language)) << language;
+    }
+}
+
+void TestLanguages::everyScreen() {
+    QFETCH(QString, language);
+    QTranslator translator;
+    if (!language.isEmpty()) {
+        QVERIFY(translator.load(QLocale(language), "kestrova-soccer", "_", ":/i18n"));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    }
+    const auto cleanup = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    const QString shots = qEnvironmentVariable("KESTROVA_LANGUAGE_SHOTS");
+    auto check = [&](QWidget* window, const char* what) {
+        QVERIFY2(window && window->isVisible(), what);
+        if (!shots.isEmpty()) window->grab().save(QString("%1/%2-%3.png").arg(shots, language.isEmpty() ? "en" : language, what));
+        const QString bad = badlyLaidOut(window);
+        QVERIFY2(bad.isEmpty(), qPrintable(QString("%1: %2").arg(what, bad)));
+    };
+
+    App app;
+    check(app.flow.existingStartUp(), "start-up");
+    const QString title = app.flow.existingStartUp()->windowTitle();
+    QCOMPARE(title == "Kestrova Soccer", language.isEmpty());
+    App::click(app.flow.startUp(), "cmd2Player");
+    check(app.flow.existingControls(MatchKind::TwoPlayer), "two-player controls");
+    App::click(app.flow.existingControls(MatchKind::TwoPlayer), "cmdStartGame");
+    app::MatchWindow* two = app.player2();
+    check(two, "two-player match");
+    QTest::keyClick(two, Qt::Key_Escape);
+    App::settle();
+    App::click(app.flow.existingStartUp(), "cmd1Player");
+    check(app.flow.existingSelectPlayer(), "selection");
+    QTest::mouseClick(app.flow.existingSelectPlayer()->portrait(5), Qt::LeftButton);
+    App::settle();
+    check(app.flow.existingControls(MatchKind::OnePlayer), "one-player controls");
+    App::click(app.flow.existingControls(MatchKind::OnePlayer), "cmdStartGame");
+    app::MatchWindow* one = app.player1();
+    check(one, "one-player match");
+
+    // The File menu: its own letter, and New Game, Pause (or Continue in its place) and Exit
+    // each a letter of its own.
+    QMenu* file = one->findChild<QMenu*>("mnuFIle");
+    QStringList captions;
+    for (QAction* action : file->actions()) {
+        if (!action->isSeparator()) captions << action->text();
+    }
+    QCOMPARE(captions.size(), 3);
+    for (const QString& pause : {app::pauseCaption(true), app::pauseCaption(false)}) {
+        const QString letters = accelerators({captions[0], pause, captions[2]});
+        QCOMPARE(letters.size(), 3);
+        QVERIFY2(letters[0] != letters[1] && letters[1] != letters[2] && letters[0] != letters[2], qPrintable(letters));
+    }
+    QCOMPARE(accelerators({file->title()}).size(), 1);
+}
+
+QTEST_MAIN(TestLanguages)
+#include "tst_languages.moc"
