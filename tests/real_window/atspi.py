@@ -1,0 +1,46 @@
+"""What the real-window tests that go through AT-SPI share: waiting, finding an accessible by name
+and role, reading the visible windows, pressing."""
+import time
+
+import pyatspi
+
+
+def wait_for(condition, what, timeout=10.0):
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        value = condition()
+        if value:
+            return value
+        time.sleep(0.05)
+    raise AssertionError("timed out waiting for " + what)
+
+
+def application(name):
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == name:
+            return app
+    return None
+
+
+def find(node, name, role):
+    """The first accessible below `node` with that name and role, depth first."""
+    try:
+        if node.name == name and node.getRoleName() == role:
+            return node
+        for child in node:
+            found = find(child, name, role)
+            if found is not None:
+                return found
+    except Exception:  # an accessible that went away meanwhile
+        pass
+    return None
+
+
+def visible_windows(app):
+    return sorted(w.name for w in app if w.getState().contains(pyatspi.STATE_VISIBLE))
+
+
+def press(node):
+    action = node.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    action.doAction(names.index("Press") if "Press" in names else 0)
