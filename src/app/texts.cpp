@@ -5,7 +5,8 @@
 namespace kestrova::app {
 
 QString pauseCaption(bool readsPause) {
-    return readsPause ? QCoreApplication::translate("Match", "&Pause") : QCoreApplication::translate("Match", "&Continue");
+    return readsPause ? QCoreApplication::translate("Match", "&Pause")
+                      : QCoreApplication::translate("Match", "&Continue");
 }
 
 QString timeText(int seconds) { return QCoreApplication::translate("Match", "Time Remaining : %1").arg(seconds); }
@@ -26,9 +27,13 @@ QString resultText(const MatchResult& result, const QString& opponentName) {
                 .arg(result.first)
                 .arg(result.second);
         case Outcome::RedWon:
-            return QCoreApplication::translate("Result", "Red Player Wins ! %1 - %2").arg(result.first).arg(result.second);
+            return QCoreApplication::translate("Result", "Red Player Wins ! %1 - %2")
+                .arg(result.first)
+                .arg(result.second);
         case Outcome::BlueWon:
-            return QCoreApplication::translate("Result", "Blue Player Wins ! %1 - %2").arg(result.first).arg(result.second);
+            return QCoreApplication::translate("Result", "Blue Player Wins ! %1 - %2")
+                .arg(result.first)
+                .arg(result.second);
     }
     return {};
 }

@@ -78,6 +78,8 @@ class TestLanguages : public QObject {
 private slots:
     void everyScreen_data();
     void everyScreen();
+    void englishAsItWas_data();
+    void englishAsItWas();
 };
 
 void TestLanguages::everyScreen_data() {
@@ -102,7 +104,8 @@ void TestLanguages::everyScreen() {
     const QString shots = qEnvironmentVariable("KESTROVA_LANGUAGE_SHOTS");
     auto check = [&](QWidget* window, const char* what) {
         QVERIFY2(window && window->isVisible(), what);
-        if (!shots.isEmpty()) window->grab().save(QString("%1/%2-%3.png").arg(shots, language.isEmpty() ? "en" : language, what));
+        if (!shots.isEmpty())
+            window->grab().save(QString("%1/%2-%3.png").arg(shots, language.isEmpty() ? "en" : language, what));
         const QString bad = badlyLaidOut(window);
         QVERIFY2(bad.isEmpty(), qPrintable(QString("%1: %2").arg(what, bad)));
     };
@@ -141,6 +144,31 @@ void TestLanguages::everyScreen() {
         QVERIFY2(letters[0] != letters[1] && letters[1] != letters[2] && letters[0] != letters[2], qPrintable(letters));
     }
     QCOMPARE(accelerators({file->title()}).size(), 1);
+}
+
+void TestLanguages::englishAsItWas_data() {
+    using O = MatchResult::Outcome;
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("1p defeat") << int(O::ComputerWon) << 2 << 0 << "You Lost to Torbek 2 - 0 !";
+    QTest::newRow("1p win") << int(O::PlayerWon) << 3 << 1 << "You Defeated Torbek 3 - 1 !";
+    QTest::newRow("tie") << int(O::Tie) << 1 << 1 << "Its a Tie ! 1 - 1";
+    QTest::newRow("2p red") << int(O::RedWon) << 10 << 9 << "Red Player Wins ! 10 - 9";
+    QTest::newRow("2p blue") << int(O::BlueWon) << 4 << 0 << "Blue Player Wins ! 4 - 0";
+}
+
+// With no catalogue installed the program's own texts are its English, character for character.
+void TestLanguages::englishAsItWas() {
+    QFETCH(int, outcome);
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(QString, text);
+    QCOMPARE(app::resultText({MatchResult::Outcome(outcome), first, second}, "Torbek"), text);
+    QCOMPARE(app::timeText(89), QString("Time Remaining : 89"));
+    QCOMPARE(app::timeText(-1), QString("Time Remaining : -1"));
+    QCOMPARE(app::pauseCaption(false), QString("&Continue"));
 }
 
 QTEST_MAIN(TestLanguages)
