@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fonts.h"
+#include "twips.h"
 #include "widgets.h"
 
 namespace kestrova::app {
@@ -42,8 +43,21 @@ constexpr int kArrowSize = 300;
 
 }  // namespace
 
-ControlsWindow::ControlsWindow(MatchKind kind) : QWidget(nullptr), kind_(kind) {
-    if (kind == MatchKind::OnePlayer) {
+ControlsWindow::ControlsWindow(MatchKind kind) : QWidget(nullptr), kind_(kind) { build(); }
+
+void ControlsWindow::setZoom(double zoom) {
+    if (zoom == zoomOf(this)) return;
+    setZoomProperty(this, zoom);
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+    labelCount_ = 0;
+    build();
+    if (isVisible()) {
+        for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->show();
+    }
+}
+
+void ControlsWindow::build() {
+    if (kind_ == MatchKind::OnePlayer) {
         buildOnePlayer();
     } else {
         buildTwoPlayer();

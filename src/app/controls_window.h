@@ -4,15 +4,17 @@
 #include <vector>
 
 #include "match/match_state.h"
+#include "widgets.h"
 
 namespace kestrova::app {
 
 // The controls help screen of a one-player (frmControls) or two-player (frmControls2) game.
-class ControlsWindow : public QWidget {
+class ControlsWindow : public QWidget, public Zoomable {
     Q_OBJECT
 public:
     explicit ControlsWindow(MatchKind kind);
     MatchKind kind() const { return kind_; }
+    void setZoom(double zoom) override;
 
 signals:
     void startGameAsked();
@@ -26,6 +28,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void build();
     void buildOnePlayer();
     void buildTwoPlayer();
     void spreadColumns(const std::vector<std::vector<QWidget*>>& columns, QWidget* centred,

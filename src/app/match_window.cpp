@@ -1,6 +1,7 @@
 #include "match_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QBackingStore>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -8,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <cmath>
 
 #include "fonts.h"
 #include "input/key_codes.h"
@@ -49,20 +51,9 @@ MatchWindow::MatchWindow(AppContext& context, MatchKind kind) : QMainWindow(null
     setWindowTitle(text(QT_TRANSLATE_NOOP("Match", "Kestrova Soccer")));
     setWindowFlags(fixedWindowFlags(true));
 
-    pitch_ = new PitchWidget(this, kind);
-    pitch_->setFixedSize(pxSize(one ? 11910 : 11880, 8295));
-    pitch_->setFocusPolicy(Qt::StrongFocus);
-    setCentralWidget(pitch_);
     state_.kind = kind;
     buildMenu();
-    MatchView::Widgets widgets = buildLabels();
-    // The pieces over every label.
-    widgets.red = new PlayerPiece(pitch_, "Red", colour::red, text(QT_TRANSLATE_NOOP("Match", "Red player")));
-    widgets.blue = new PlayerPiece(pitch_, "Blue", colour::blue, text(QT_TRANSLATE_NOOP("Match", "Blue player")));
-    widgets.ball = new BallPiece(pitch_);
-    view_ = std::make_unique<MatchView>(widgets);
-
-    setFixedSize(sizeHint());
+    buildPitch();
     placeOnScreen(this);
 
     state_ = createMatch(kind, context_.declarations.TimeRemaining);
@@ -74,6 +65,39 @@ MatchWindow::MatchWindow(AppContext& context, MatchKind kind) : QMainWindow(null
 }
 
 MatchWindow::~MatchWindow() { retire(); }
+
+// The pitch with its labels and pieces, at the window's zoom.
+void MatchWindow::buildPitch() {
+    const bool one = state_.onePlayer();
+    pitch_ = new PitchWidget(this, state_.kind);
+    pitch_->setFixedSize(pxSize(this, one ? 11910 : 11880, 8295));
+    pitch_->setFocusPolicy(Qt::StrongFocus);
+    setCentralWidget(pitch_);
+    MatchView::Widgets widgets = buildLabels();
+    // The pieces over every label.
+    widgets.red = new PlayerPiece(pitch_, "Red", colour::red, text(QT_TRANSLATE_NOOP("Match", "Red player")));
+    widgets.blue = new PlayerPiece(pitch_, "Blue", colour::blue, text(QT_TRANSLATE_NOOP("Match", "Blue player")));
+    widgets.ball = new BallPiece(pitch_);
+    view_ = std::make_unique<MatchView>(widgets);
+    // Made anew in a shown window (a new zoom), the pitch must be shown itself to count in its size.
+    if (isVisible()) pitch_->show();
+    setFixedSize(sizeHint());
+}
+
+void MatchWindow::setZoom(double zoom) {
+    if (zoom == zoomOf(this)) return;
+    setZoomProperty(this, zoom);
+    const bool hadFocus = pitch_->hasFocus();
+    view_.reset();
+    delete takeCentralWidget();
+    const QFont menuFont = zoomed(QApplication::font(menuBar()), this);
+    menuBar()->setFont(menuFont);
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setFont(menuFont);
+    buildPitch();
+    if (opponent_) showOpponent(opponent_);
+    if (hadFocus) pitch_->setFocus();
+    render();
+}
 
 void MatchWindow::retire() {
     context_.scheduler.removeAdvanceHook(paintHook_);
@@ -118,7 +142,7 @@ QLabel* MatchWindow::hiddenLabel(const QString& name, const QString& text, int x
     auto* label = new TextLabel(text, pitch_);
     label->setObjectName(name);
     label->setFont(font);
-    label->setGeometry(pxRect(x, y, w, h));
+    label->setGeometry(pxRect(this, x, y, w, h));
     label->hide();
     return label;
 }
@@ -153,12 +177,15 @@ MatchView::Widgets MatchWindow::buildLabels() {
                              comicFont(12), colour::black);
     opponentPortrait_ = new QLabel(pitch_);
     opponentPortrait_->setObjectName("OpponentPortrait");
-    opponentPortrait_->setGeometry(pxRect(240, 7200, 480, 576));
+    opponentPortrait_->setGeometry(pxRect(this, 240, 7200, 480, 576));
     opponentPortrait_->setScaledContents(true);
     for (int i = 1; i <= 5; ++i) {
         QLabel* p = hiddenLabel(QString("Portrait(%1)").arg(i), QString(), kPortraitLeft[i - 1], 6240, 900, 1080,
                                 font());
-        p->setPixmap(renderSvg(QString(":/portrait%1_small.svg").arg(i), QSize(60, 72), devicePixelRatioF()));
+        // The picture's own size, 60 by 72 pixels at the designed zoom.
+        const QSize picture(static_cast<int>(std::lround(60 * zoomOf(this))),
+                            static_cast<int>(std::lround(72 * zoomOf(this))));
+        p->setPixmap(renderSvg(QString(":/portrait%1_small.svg").arg(i), picture, devicePixelRatioF()));
         p->setAccessibleName(toQString(roster::name(i)));
         portraits_[static_cast<std::size_t>(i - 1)] = p;
     }
@@ -222,12 +249,15 @@ void MatchWindow::setOpponent(int index) {
     command([this, index] {
         // The brain reads the chosen opponent: it is written with the window awake.
         context_.declarations.OpponentIndex = static_cast<std::int16_t>(index);
-        if (!lblOpponent_) return;
-        setLabelText(lblOpponent_,
-                     text(QT_TRANSLATE_NOOP("Match", "Opponent : %1")).arg(toQString(roster::name(index))));
-        if (index >= 1 && index <= 5)
-            opponentPortrait_->setPixmap(portraits_[static_cast<std::size_t>(index - 1)]->pixmap());
+        showOpponent(index);
     });
+}
+
+void MatchWindow::showOpponent(int index) {
+    if (!lblOpponent_ || index < 1 || index > 5) return;
+    opponent_ = index;
+    setLabelText(lblOpponent_, text(QT_TRANSLATE_NOOP("Match", "Opponent : %1")).arg(toQString(roster::name(index))));
+    opponentPortrait_->setPixmap(portraits_[static_cast<std::size_t>(index - 1)]->pixmap());
 }
 
 void MatchWindow::countdown(ClockTick tick) {

@@ -13,6 +13,7 @@
 #include "match/match_state.h"
 #include "match_view.h"
 #include "platform/scheduler.h"
+#include "widgets.h"
 
 class QAction;
 class QLabel;
@@ -22,7 +23,7 @@ namespace kestrova::app {
 class MatchTicks;
 class PitchWidget;
 
-class MatchWindow : public QMainWindow, public input::MatchInput {
+class MatchWindow : public QMainWindow, public input::MatchInput, public Zoomable {
     Q_OBJECT
 public:
     // Runs the creation step and starts the window's timers; the window stays hidden.
@@ -51,6 +52,8 @@ public:
     // The chosen opponent (one-player window): the program-wide value the brain reads, the name
     // and the small portrait shown.
     void setOpponent(int index);
+
+    void setZoom(double zoom) override;
 
     // Paints the state into the widgets (only what changed since the last paint) and tells the
     // scheduler which ticks can be seen now.
@@ -81,7 +84,9 @@ protected:
 
 private:
     void buildMenu();
+    void buildPitch();
     MatchView::Widgets buildLabels();
+    void showOpponent(int index);
     QLabel* hiddenLabel(const QString& name, const QString& text, int x, int y, int w, int h, const QFont& font);
     // Brings the ticks up to now, wakes the window, applies the change and paints.
     template <typename Change>
@@ -98,6 +103,7 @@ private:
     QLabel* lblOpponent_ = nullptr;
     QLabel* opponentPortrait_ = nullptr;
     std::array<QLabel*, 5> portraits_{};
+    int opponent_ = 0;  // the opponent shown, 0 while none is
     QAction* mnuNewGame_ = nullptr;
     QAction* mnuPause_ = nullptr;
     QAction* mnuExit_ = nullptr;

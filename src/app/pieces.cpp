@@ -63,13 +63,13 @@ bool insideOval(const QRectF& r, const QRectF& oval) {
 
 }  // namespace
 
-void placePiece(QWidget* widget, const Piece& piece) { widget->move(px(piece.left, piece.top)); }
+void placePiece(QWidget* widget, const Piece& piece) { widget->move(px(widget, piece.left, piece.top)); }
 
 PlayerPiece::PlayerPiece(QWidget* parent, const QString& name, const QColor& colour, const QString& accessibleName)
     : QWidget(parent) {
     setObjectName(name);
     setAccessibleName(accessibleName);
-    resize(pxSize(pitch::kPlayerSize, pitch::kPlayerSize));
+    resize(pxSize(parent, pitch::kPlayerSize, pitch::kPlayerSize));
     setAttribute(Qt::WA_TransparentForMouseEvents);
 
     const qreal ratio = parent->devicePixelRatioF();
@@ -91,7 +91,7 @@ void PlayerPiece::paintEvent(QPaintEvent*) {
 BallPiece::BallPiece(QWidget* parent) : QWidget(parent) {
     setObjectName("Ball");
     setAccessibleName(QCoreApplication::translate("Match", "Ball"));
-    resize(pxSize(pitch::kBallSize, pitch::kBallSize));
+    resize(pxSize(parent, pitch::kBallSize, pitch::kBallSize));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     pixmap_ = renderSvg(":/ball.svg", size(), parent->devicePixelRatioF());
 }
@@ -117,7 +117,8 @@ void PitchWidget::focusOutEvent(QFocusEvent*) {}
 
 QRectF PitchWidget::circle() const {
     const int circleHeight = kind_ == MatchKind::OnePlayer ? 2304 : 2302;
-    return {4800 / kTwipsPerPixel, 3000 / kTwipsPerPixel, 2172 / kTwipsPerPixel, circleHeight / kTwipsPerPixel};
+    const double zoom = zoomOf(this);
+    return {pxF(zoom, 4800), pxF(zoom, 3000), pxF(zoom, 2172), pxF(zoom, circleHeight)};
 }
 
 // Draws the markings that cross `area`, each only as far as it reaches into it: a line is cut a
@@ -127,9 +128,10 @@ void PitchWidget::paintMarkings(QPainter& p, const QRectF& area) const {
     const QRectF cut = area.adjusted(-8, -8, 8, 8);
     p.setRenderHint(QPainter::Antialiasing);
     const auto markings = kind_ == MatchKind::OnePlayer ? kOnePlayerMarkings : twoPlayerMarkings();
+    const double zoom = zoomOf(this);
     for (const Marking& m : markings) {
-        QPointF from(m.x1 / kTwipsPerPixel, m.y1 / kTwipsPerPixel);
-        QPointF to(m.x2 / kTwipsPerPixel, m.y2 / kTwipsPerPixel);
+        QPointF from(pxF(zoom, m.x1), pxF(zoom, m.y1));
+        QPointF to(pxF(zoom, m.x2), pxF(zoom, m.y2));
         if (!exposed.intersects(QRectF(from, to).normalized().adjusted(-0.5, -0.5, 0.5, 0.5))) continue;
         if (from.y() == to.y()) {
             from.setX(std::clamp(from.x(), cut.left(), cut.right()));
@@ -138,12 +140,12 @@ void PitchWidget::paintMarkings(QPainter& p, const QRectF& area) const {
             from.setY(std::clamp(from.y(), cut.top(), cut.bottom()));
             to.setY(std::clamp(to.y(), cut.top(), cut.bottom()));
         }
-        p.setPen(QPen(m.redLine ? colour::red : colour::white, m.widthPx, Qt::SolidLine, Qt::SquareCap));
+        p.setPen(QPen(m.redLine ? colour::red : colour::white, m.widthPx * zoom, Qt::SolidLine, Qt::SquareCap));
         p.drawLine(from, to);
     }
     // Centre circle Shape1: an unfilled oval in its box.
     if (!exposed.intersects(circle()) || insideOval(exposed, circle().adjusted(2, 2, -2, -2))) return;
-    p.setPen(QPen(colour::white, 2));
+    p.setPen(QPen(colour::white, 2 * zoom));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(circle());
 }

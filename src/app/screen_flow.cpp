@@ -5,7 +5,9 @@
 #include <QIcon>
 #include <QImage>
 #include <QResource>
+#include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <utility>
 
 #include "controls_window.h"
@@ -126,10 +128,22 @@ std::vector<input::MatchInput*> ScreenFlow::matches() {
     return all;
 }
 
+// A window comes up whole on its screen, drawn smaller where it would not fit, and fits itself
+// again whenever it is moved to another screen.
+template <typename W>
+void ScreenFlow::fitAndShow(W* window) {
+    fitToScreen(window, *window);
+    window->show();
+    QWindow* handle = window->windowHandle();
+    if (!handle || handle->property("kestrovaFollowsScreen").toBool()) return;
+    handle->setProperty("kestrovaFollowsScreen", true);
+    connect(handle, &QWindow::screenChanged, window, [window] { fitToScreen(window, *window); });
+}
+
 void ScreenFlow::showStartUp() {
     if (ended_) return;
     StartUpWindow* w = startUp();
-    w->show();
+    fitAndShow(w);
     w->raise();
     w->activateWindow();
     emit screenShown();
@@ -140,7 +154,7 @@ void ScreenFlow::onePlayerGame() {
     startUp()->hide();
     SelectPlayerWindow* w = selectPlayer();
     w->setWindowModality(Qt::ApplicationModal);
-    w->show();
+    fitAndShow(w);
     w->raise();
     w->activateWindow();
     w->setFocus();
@@ -151,7 +165,7 @@ void ScreenFlow::twoPlayerGame() {
     if (ended_) return;
     ControlsWindow* w = controls(MatchKind::TwoPlayer);
     w->setWindowModality(Qt::ApplicationModal);
-    w->show();
+    fitAndShow(w);
     w->raise();
     w->activateWindow();
     emit screenShown();
@@ -180,7 +194,7 @@ void ScreenFlow::startGame(MatchKind kind) {
     context_.scheduler.catchUp();
     lastActive_ = w;
     w->activated();
-    w->show();
+    fitAndShow(w);
     w->raise();
     w->activateWindow();
     emit screenShown();
@@ -212,7 +226,7 @@ void ScreenFlow::chooseOpponent(int index) {
     destroy(selectPlayer_);
     ControlsWindow* w = controls(MatchKind::OnePlayer);
     w->setWindowModality(Qt::NonModal);
-    w->show();
+    fitAndShow(w);
     w->raise();
     w->activateWindow();
     emit screenShown();

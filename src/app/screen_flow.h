@@ -75,6 +75,8 @@ private:
     void windowClosed(QWidget* window);
 
     void showStartUp();
+    template <typename W>
+    void fitAndShow(W* window);
     void leaveUnseenMatch();
     template <typename W>
     void destroy(QPointer<W>& window);

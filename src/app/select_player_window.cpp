@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <cmath>
 
 #include "fonts.h"
 #include "opponent/roster.h"
@@ -56,9 +57,12 @@ QAccessibleInterface* accessiblePortrait(const QString& className, QObject* obje
 Portrait::Portrait(QWidget* parent, int index) : QLabel(parent), index_(index) {
     setObjectName(QString("picOpponent(%1)").arg(index));
     setProperty("index", index);
-    setGeometry(pxRect(kPortraitLeft[index - 1], kPortraitTop, kPortraitWidth, kPortraitHeight));
+    setGeometry(pxRect(parent, kPortraitLeft[index - 1], kPortraitTop, kPortraitWidth, kPortraitHeight));
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setPixmap(renderSvg(QString(":/portrait%1_large.svg").arg(index), QSize(112, 96), parent->devicePixelRatioF()));
+    // The picture's own size, 112 by 96 pixels at the designed zoom.
+    const double zoom = zoomOf(parent);
+    const QSize picture(static_cast<int>(std::lround(112 * zoom)), static_cast<int>(std::lround(96 * zoom)));
+    setPixmap(renderSvg(QString(":/portrait%1_large.svg").arg(index), picture, parent->devicePixelRatioF()));
     setMouseTracking(true);
     setCursor(Qt::PointingHandCursor);
     const QString name = QString::fromUtf8(roster::name(index).data(), static_cast<int>(roster::name(index).size()));
@@ -94,6 +98,23 @@ SelectPlayerWindow::SelectPlayerWindow() : QWidget(nullptr) {
     setUpScreen(this, "frmSelectPlayer", QCoreApplication::translate("SelectPlayer", "Select Opponent"), colour::navy,
                 6900, 1725);
     setFocusPolicy(Qt::StrongFocus);  // no control takes the focus: the window gets the keys
+    build();
+}
+
+void SelectPlayerWindow::setZoom(double zoom) {
+    if (zoom == zoomOf(this)) return;
+    const int highlightedBefore = highlighted();
+    setZoomProperty(this, zoom);
+    setFixedSize(pxSize(this, 6900, 1725));
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+    build();
+    if (isVisible()) {
+        for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->show();
+    }
+    if (highlightedBefore) highlight(highlightedBefore);
+}
+
+void SelectPlayerWindow::build() {
     for (int i = 1; i <= 5; ++i) {
         auto* p = new Portrait(this, i);
         portraits_[static_cast<std::size_t>(i - 1)] = p;
@@ -105,8 +126,8 @@ SelectPlayerWindow::SelectPlayerWindow() : QWidget(nullptr) {
         const auto n = roster::name(i);
         auto* label = new QLabel(QString::fromUtf8(n.data(), static_cast<int>(n.size())), this);
         label->setObjectName(QString("lblName(%1)").arg(i));
-        label->setGeometry(pxRect(kNameLeft[i - 1], 1280, 1092, 372));
-        label->setFont(comicFont(12));
+        label->setGeometry(pxRect(this, kNameLeft[i - 1], 1280, 1092, 372));
+        label->setFont(zoomed(comicFont(12), this));
         QPalette pal = label->palette();
         pal.setColor(QPalette::WindowText, colour::yellow);
         label->setPalette(pal);
@@ -123,7 +144,7 @@ void SelectPlayerWindow::highlight(int index) {
     for (Portrait* p : portraits_) p->setFrameShape(QFrame::NoFrame);
     chosen->raise();
     // The grown height stays even after the highlight moves on; the picture is not stretched.
-    chosen->resize(chosen->width(), px(kHighlightedHeight));
+    chosen->resize(chosen->width(), px(this, kHighlightedHeight));
     chosen->setFrameShape(QFrame::Box);
     chosen->setLineWidth(1);
     if (QAccessible::isActive()) {

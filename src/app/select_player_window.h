@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <array>
 
+#include "widgets.h"
+
 namespace kestrova::app {
 
 // One portrait of the roster: highlights under the pointer, chooses on any button release.
@@ -32,10 +34,11 @@ private:
 
 // The opponent selection: a row of five portraits with names. The pointer or the keyboard moves
 // the highlight (arrows and Tab, both ways round the row); a click, Return or Space chooses.
-class SelectPlayerWindow : public QWidget {
+class SelectPlayerWindow : public QWidget, public Zoomable {
     Q_OBJECT
 public:
     SelectPlayerWindow();
+    void setZoom(double zoom) override;
 
     Portrait* portrait(int index) const { return portraits_.at(static_cast<std::size_t>(index - 1)); }
     QString name(int index) const;
@@ -57,6 +60,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void build();
     // Highlights the next portrait round the row (the first or last while none is highlighted).
     void step(bool forward);
 

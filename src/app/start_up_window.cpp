@@ -20,6 +20,15 @@ void StartUpWindow::setVisible(bool visible) {
     if (visible && !made_) makeContents();
 }
 
+void StartUpWindow::setZoom(double zoom) {
+    if (zoom == zoomOf(this)) return;
+    setZoomProperty(this, zoom);
+    setFixedSize(pxSize(this, 3165, 3195));
+    if (!made_) return;
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+    makeContents();
+}
+
 void StartUpWindow::makeContents() {
     made_ = true;
     // The two title lines share one centre line; fixing their widths keeps them centred over the
@@ -28,7 +37,7 @@ void StartUpWindow::makeContents() {
     auto title = [this](const char* name, const QString& text, int x, int y, double points, int widthTwips) {
         QLabel* label = makeLabel(this, name, text, x, y, comicFont(points), colour::yellow, Qt::AlignHCenter);
         const int textWidth = label->width();
-        label->setFixedWidth(px(widthTwips));
+        label->setFixedWidth(px(this, widthTwips));
         widenAroundCentre(label, textWidth);
     };
     title("Label1", QStringLiteral("Kestrova"), 756, 120, 13.5, 1776);

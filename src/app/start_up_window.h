@@ -1,6 +1,8 @@
 #pragma once
 #include <QWidget>
 
+#include "widgets.h"
+
 namespace kestrova::app {
 
 // The start-up screen: one or two players, or EXIT.
@@ -9,11 +11,12 @@ namespace kestrova::app {
 // before its first paint. The window system needs none of them to show the window, while their
 // texts take most of the start (the fonts, and Qt's accessibility bridge, which the first text
 // calls up to ask the session bus whether assistive technology is on).
-class StartUpWindow : public QWidget {
+class StartUpWindow : public QWidget, public Zoomable {
     Q_OBJECT
 public:
     StartUpWindow();
     void setVisible(bool visible) override;
+    void setZoom(double zoom) override;
 
 signals:
     void onePlayerGameAsked();

@@ -1,18 +1,32 @@
 #pragma once
-// Places and sizes are designed in twips; the screen is drawn in pixels at 15 twips a pixel
-// (96 dpi). Qt's high-DPI scaling takes it from there on larger screens.
+// Places and sizes are designed in twips. A window is drawn at 15 twips a pixel (96 dpi) times its
+// zoom: 1 wherever it fits its screen, less where it would not (see fitToScreen in widgets.h).
+// Qt's high-DPI scaling takes it from there on larger screens. The rules never see pixels.
+#include <QFont>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <cmath>
 
+class QWidget;
+
 namespace kestrova::app {
 
 inline constexpr double kTwipsPerPixel = 15.0;
 
-inline int px(int twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
-inline QPoint px(int x, int y) { return {px(x), px(y)}; }
-inline QSize pxSize(int w, int h) { return {px(w), px(h)}; }
-inline QRect pxRect(int x, int y, int w, int h) { return {px(x), px(y), px(w), px(h)}; }
+// The zoom of a widget's window: 1 unless the window was made smaller to fit its screen.
+double zoomOf(const QWidget* widget);
+
+inline double pxF(double zoom, double twips) { return twips / kTwipsPerPixel * zoom; }
+inline int px(double zoom, int twips) { return static_cast<int>(std::lround(pxF(zoom, twips))); }
+
+// Twips in pixels of a widget's window.
+inline int px(const QWidget* on, int twips) { return px(zoomOf(on), twips); }
+inline QPoint px(const QWidget* on, int x, int y) { return {px(on, x), px(on, y)}; }
+inline QSize pxSize(const QWidget* on, int w, int h) { return {px(on, w), px(on, h)}; }
+inline QRect pxRect(const QWidget* on, int x, int y, int w, int h) { return {px(on, x, y), pxSize(on, w, h)}; }
+
+// A font at a widget's window's zoom.
+QFont zoomed(QFont font, const QWidget* on);
 
 }  // namespace kestrova::app

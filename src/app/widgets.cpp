@@ -11,6 +11,9 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
+#include <cmath>
+
 #include "fonts.h"
 #include "twips.h"
 
@@ -21,6 +24,22 @@ namespace {
 constexpr int kTextMargin = 3;
 
 }  // namespace
+
+double zoomOf(const QWidget* widget) {
+    const QVariant zoom = widget->window()->property("kestrovaZoom");
+    return zoom.isValid() ? zoom.toDouble() : 1.0;
+}
+
+QFont zoomed(QFont font, const QWidget* on) {
+    const double zoom = zoomOf(on);
+    if (zoom == 1.0) return font;
+    if (font.pointSizeF() > 0) {
+        font.setPointSizeF(font.pointSizeF() * zoom);
+    } else if (font.pixelSize() > 0) {
+        font.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * zoom))));
+    }
+    return font;
+}
 
 Qt::WindowFlags fixedWindowFlags(bool minimiseBox) {
     Qt::WindowFlags f = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -33,12 +52,13 @@ void setUpScreen(QWidget* window, const QString& name, const QString& caption, c
                  int clientWidthTwips, int clientHeightTwips, bool minimiseBox) {
     window->setObjectName(name);
     window->setWindowTitle(caption);
-    window->setWindowFlags(fixedWindowFlags(minimiseBox));
+    // (Set again on a shown window, the flags would hide it.)
+    if (window->windowFlags() != fixedWindowFlags(minimiseBox)) window->setWindowFlags(fixedWindowFlags(minimiseBox));
     window->setAutoFillBackground(true);
     QPalette pal = window->palette();
     pal.setColor(QPalette::Window, background);
     window->setPalette(pal);
-    const QSize client = pxSize(clientWidthTwips, clientHeightTwips);
+    const QSize client = pxSize(window, clientWidthTwips, clientHeightTwips);
     window->setFixedSize(client);
     placeOnScreen(window);
 }
@@ -70,6 +90,34 @@ void placeOnScreen(QWidget* window) {
     }
     // A top-level window's position is that of its frame.
     window->move(place);
+}
+
+void setZoomProperty(QWidget* window, double zoom) { window->setProperty("kestrovaZoom", zoom); }
+
+void fitToScreen(QWidget* window, Zoomable& zoomable) {
+    const QScreen* screen = window->screen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QMargins frame = knownFrame(window);
+    const QSize room(area.width() - frame.left() - frame.right(), area.height() - frame.top() - frame.bottom());
+    // How much smaller than now the window must be to fit (above 1: room to spare).
+    auto scale = [&] {
+        return std::min(double(room.width()) / window->width(), double(room.height()) / window->height());
+    };
+    double zoom = zoomOf(window);
+    // Drawn smaller for another screen, it takes its designed size again where that fits.
+    if (zoom < 1 && scale() >= 1 / zoom) {
+        zoom = 1;
+        zoomable.setZoom(zoom);
+    }
+    // The largest zoom, in hundredths, at which it fits; the menu bar and the texts do not shrink
+    // quite in proportion, so it is measured again at each step.
+    for (int tries = 0; tries < 10 && scale() < 1; ++tries) {
+        zoom = std::min(zoom - 0.01, std::floor(zoom * scale() * 100) / 100);
+        if (zoom <= 0.1) break;
+        zoomable.setZoom(zoom);
+    }
+    placeOnScreen(window);
 }
 
 bool takesInput(const QWidget* widget) {
@@ -135,12 +183,12 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int
                   const QColor& colour, Qt::Alignment align, const QString& designText) {
     auto* label = new TextLabel(parent);
     label->setObjectName(name);
-    label->setFont(font);
+    label->setFont(zoomed(font, parent));
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, colour);
     label->setPalette(pal);
     label->setAlignment(align | Qt::AlignVCenter);
-    label->move(px(xTwips, yTwips));
+    label->move(px(parent, xTwips, yTwips));
     // The design's place of the text: its left edge, centre or right edge as the label is aligned.
     const bool designed = !designText.isEmpty() && designText != text && (align & (Qt::AlignHCenter | Qt::AlignRight));
     int anchor = 0;
@@ -192,7 +240,7 @@ QLabel* makePicture(QWidget* parent, const QString& name, const QString& resourc
                     const QString& accessibleName) {
     auto* picture = new PictureLabel(parent, resource);
     picture->setObjectName(name);
-    picture->setGeometry(pxRect(x, y, w, h));
+    picture->setGeometry(pxRect(parent, x, y, w, h));
     picture->setAccessibleName(accessibleName);
     return picture;
 }
@@ -200,7 +248,8 @@ QLabel* makePicture(QWidget* parent, const QString& name, const QString& resourc
 PushButton::PushButton(QWidget* parent, const QString& name, const QString& text, int x, int y, int w, int h)
     : QPushButton(text, parent) {
     setObjectName(name);
-    setGeometry(pxRect(x, y, w, h));
+    setFont(zoomed(font(), parent));
+    setGeometry(pxRect(parent, x, y, w, h));
     setFocusPolicy(Qt::StrongFocus);
     // A text longer than the place was made for (a translation) keeps a few pixels either side.
     widenAroundCentre(this, fontMetrics().horizontalAdvance(QString(text).remove(QLatin1Char('&'))) + 2 * kTextMargin);
@@ -218,7 +267,7 @@ PictureButton::PictureButton(QWidget* parent, const QString& name, const QString
                              const QString& accessibleName, const QString& pictureWord)
     : QAbstractButton(parent), picture_(resource), wordDrawn_(!pictureWord.isEmpty() && accessibleName != pictureWord) {
     setObjectName(name);
-    setGeometry(pxRect(x, y, w, h));
+    setGeometry(pxRect(parent, x, y, w, h));
     setFocusPolicy(Qt::NoFocus);
     setText(accessibleName);
     setAccessibleName(accessibleName);

@@ -46,6 +46,21 @@ private:
     mutable Qt::Alignment laidOutAlignment_;
 };
 
+// A window that can be drawn at another zoom (twips.h): it makes its contents anew at it.
+class Zoomable {
+public:
+    virtual ~Zoomable() = default;
+    virtual void setZoom(double zoom) = 0;
+};
+
+// Records a window's zoom, which zoomOf() reads for its contents.
+void setZoomProperty(QWidget* window, double zoom);
+
+// Where a window, frame and all, does not fit the available area of its screen as designed, it is
+// drawn at the largest zoom below 1, to the hundredth, at which it does: pitch, pieces, texts and
+// menu, crisp. Where it fits, its zoom is 1. Then it is placed as placeOnScreen() places it.
+void fitToScreen(QWidget* window, Zoomable& zoomable);
+
 // Places a top-level window on its screen: centred in the available area if the whole window,
 // frame and menu bar included, fits there, else at the area's top-left corner so that its title
 // bar and menu stay within reach. Call it before the window is first shown.

@@ -4,7 +4,9 @@
 #include <QBackingStore>
 #include <QtTest>
 
+#include <optional>
 #include <random>
+#include <vector>
 
 #include "app/pieces.h"
 #include "app/twips.h"
@@ -49,6 +51,7 @@ private slots:
     void assistiveTechnologyReadsScoreAndTime();
     void labelsPaintAsQLabelDoes();
     void pitchRepaintsPaintWhatAWholePaintDoes();
+    void zoomChangesNothingOfThePlay();
 };
 
 void TestMatchWindow::layout_data() {
@@ -604,13 +607,13 @@ void TestMatchWindow::pitchRepaintsPaintWhatAWholePaintDoes() {
         pitch->render(&whole, {}, {}, QWidget::DrawWindowBackground);
         // The halfway line through the centre circle is the line outside it, and the circle's
         // sides are where they belong.
-        const QRect across(px(5880) - 12, 0, 25, 1);
-        QCOMPARE(whole.copy(across.translated(0, px(3000 + 1151))), whole.copy(across.translated(0, 100)));
-        const int middle = px(3000 + 1151);
-        QVERIFY(whole.pixelColor(px(4800), middle).lightness() > 200);
-        QVERIFY(whole.pixelColor(px(4800 + 2172), middle).lightness() > 200);
-        QCOMPARE(whole.pixelColor(px(4800) + 4, middle), QColor(0, 128, 0));
-        QCOMPARE(whole.pixelColor(px(4800) - 4, middle), QColor(0, 128, 0));
+        const QRect across(px(1.0, 5880) - 12, 0, 25, 1);
+        QCOMPARE(whole.copy(across.translated(0, px(1.0, 3000 + 1151))), whole.copy(across.translated(0, 100)));
+        const int middle = px(1.0, 3000 + 1151);
+        QVERIFY(whole.pixelColor(px(1.0, 4800), middle).lightness() > 200);
+        QVERIFY(whole.pixelColor(px(1.0, 4800 + 2172), middle).lightness() > 200);
+        QCOMPARE(whole.pixelColor(px(1.0, 4800) + 4, middle), QColor(0, 128, 0));
+        QCOMPARE(whole.pixelColor(px(1.0, 4800) - 4, middle), QColor(0, 128, 0));
         std::mt19937 rng(kind == MatchKind::OnePlayer ? 1 : 2);
         auto somewhere = [&](bool nearCentre) {
             const QSize size(4 + int(rng() % 60), 4 + int(rng() % 60));
@@ -639,3 +642,45 @@ void TestMatchWindow::pitchRepaintsPaintWhatAWholePaintDoes() {
 
 QTEST_MAIN(TestMatchWindow)
 #include "tst_match_window.moc"
+
+// A match drawn smaller to fit a small screen, or moved to another screen halfway, plays exactly as
+// at its designed size: the same states tick by tick, the pieces drawn where the state puts them.
+void TestMatchWindow::zoomChangesNothingOfThePlay() {
+    struct Played {
+        std::vector<MatchState> states;
+        bool piecesInPlace = false;
+    };
+    auto play = [](std::optional<double> atStart, std::optional<double> halfway) {
+        App app;
+        app::MatchWindow* w = app.startOnePlayer(3);
+        if (atStart) w->setZoom(*atStart);
+        std::mt19937 rng(7);
+        const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
+        Played played;
+        for (int step = 0; step < 4000; ++step) {
+            if (step == 2000 && halfway) w->setZoom(*halfway);
+            if (step % 7 == 0) key(w, keys[rng() % 4], rng() % 2 == 0);
+            app.advance(10);
+            played.states.push_back(w->state());
+        }
+        const double zoom = halfway.value_or(atStart.value_or(1.0));
+        auto inPlace = [&](const char* name, const Piece& piece) {
+            const QWidget* widget = w->findChild<QWidget*>(name);
+            return widget && widget->isVisible() && widget->pos() == QPoint(px(zoom, piece.left), px(zoom, piece.top));
+        };
+        const QWidget* pitch = w->centralWidget();
+        played.piecesInPlace = w->isVisible() && pitch->isVisible() && w->height() > pitch->height() &&
+                               pitch->width() == px(zoom, 11910) && inPlace("Blue", w->state().blue) &&
+                               inPlace("Red", w->state().red) && inPlace("Ball", w->state().ball);
+        return played;
+    };
+    const Played designed = play(std::nullopt, std::nullopt);
+    QVERIFY(designed.piecesInPlace);
+    QVERIFY(designed.states.back().redGoals + designed.states.back().blueGoals > 0);  // something happened
+    for (const auto& [atStart, halfway] :
+         {std::pair<std::optional<double>, std::optional<double>>{0.62, {}}, {0.62, 0.89}, {{}, 0.5}}) {
+        const Played zoomed = play(atStart, halfway);
+        QVERIFY(zoomed.piecesInPlace);
+        QVERIFY(zoomed.states == designed.states);
+    }
+}

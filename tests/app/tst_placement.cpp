@@ -1,9 +1,13 @@
-// Every screen and match window opens within reach on the screen it opens on. CTest runs this at
-// several screen sizes and scale factors; KESTROVA_TOP_LEFT names the windows that are too large
-// for the screen at hand and so go to its top-left corner. All others are centred.
+// Every screen and match window opens whole on the screen it opens on. CTest runs this at several
+// screen sizes and scale factors. A window that fits as designed is centred at zoom 1; one that
+// would not is drawn at the largest zoom below 1 at which it fits.
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QtTest>
 
+#include "app/twips.h"
 #include "support/app_fixture.h"
 
 using namespace kestrova;
@@ -13,11 +17,12 @@ class TestPlacement : public QObject {
     Q_OBJECT
 
 private slots:
-    void windowWithinReach_data();
-    void windowWithinReach();
+    void windowWhole_data();
+    void windowWhole();
+    void refitsOnAnotherScreen();
 };
 
-void TestPlacement::windowWithinReach_data() {
+void TestPlacement::windowWhole_data() {
     QTest::addColumn<QString>("window");
     for (const char* name :
          {"frmStartUp", "frmControls", "frmControls2", "frmSelectPlayer", "frmPlayer1", "frmPlayer2"}) {
@@ -25,7 +30,21 @@ void TestPlacement::windowWithinReach_data() {
     }
 }
 
-void TestPlacement::windowWithinReach() {
+// Every visible text, button and menu lies whole inside its window: nothing cut off by the zoom.
+// (Some pictures reach past the window's edge by design.)
+static void verifyContentsInside(const QWidget* window) {
+    for (const QWidget* child : window->findChildren<QWidget*>()) {
+        const auto* label = qobject_cast<const QLabel*>(child);
+        const bool text = (label && !label->text().isEmpty()) || qobject_cast<const QPushButton*>(child) ||
+                          qobject_cast<const QMenuBar*>(child);
+        if (!text || !child->isVisible()) continue;
+        const QRect inWindow(child->mapTo(window, QPoint(0, 0)), child->size());
+        QVERIFY2(window->rect().contains(inWindow),
+                 qPrintable(child->objectName() + " leaves its window: " + QDebug::toString(inWindow)));
+    }
+}
+
+void TestPlacement::windowWhole() {
     QFETCH(QString, window);
     App app;
     if (window == "frmControls") app.chooseOpponent(1);
@@ -42,19 +61,50 @@ void TestPlacement::windowWithinReach() {
     const QRect area = w->screen()->availableGeometry();
     const QRect frame = w->frameGeometry();
     QVERIFY2(frame != w->geometry(), "the window system reports a frame");
-    const bool tooLarge = qEnvironmentVariable("KESTROVA_TOP_LEFT").split(',').contains(window);
-    qInfo() << window << "at" << frame << "on" << area << (tooLarge ? "(too large)" : "");
-    if (tooLarge) {
-        QVERIFY(frame.width() > area.width() || frame.height() > area.height());
-        QCOMPARE(frame.topLeft(), area.topLeft());
-    } else {
-        QVERIFY(area.contains(frame));
+    const double zoom = app::zoomOf(w);
+    qInfo() << window << "at" << frame << "on" << area << "zoom" << zoom;
+
+    QVERIFY2(area.contains(frame), "the window lies whole inside the available area");
+    verifyContentsInside(w);
+    if (zoom == 1.0) {
         // The program's first window cannot know its frame before it is shown; the others borrow it.
         const QSize frameSize = frame.size() - w->size();
         const QSize slack = window == "frmStartUp" ? frameSize : QSize(1, 1);
         QVERIFY(qAbs((frame.left() - area.left()) - (area.right() - frame.right())) <= slack.width());
         QVERIFY(qAbs((frame.top() - area.top()) - (area.bottom() - frame.bottom())) <= slack.height());
+    } else {
+        QVERIFY(zoom > 0.1 && zoom < 1);
+        // The largest zoom that fits: two hundredths more would not.
+        const double larger = (zoom + 0.02) / zoom;
+        QVERIFY2(w->width() * larger > area.width() - (frame.width() - w->width()) ||
+                     w->height() * larger > area.height() - (frame.height() - w->height()),
+                 "a larger zoom would fit");
     }
+}
+
+// A window moved to a screen too small for it is drawn smaller there, and at its designed size
+// again back on a screen that holds it. Runs where the platform offers a large and a small screen.
+void TestPlacement::refitsOnAnotherScreen() {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.size() < 2) QSKIP("needs a large and a small screen");
+    App app;
+    app::MatchWindow* w = app.startTwoPlayer();
+    QWindow* handle = w->windowHandle();
+    QVERIFY(handle);
+    QCOMPARE(app::zoomOf(w), 1.0);
+    const QSize designed = w->size();
+
+    handle->setScreen(screens[1]);
+    App::settle();
+    QVERIFY(app::zoomOf(w) < 1);
+    QVERIFY(screens[1]->availableGeometry().contains(w->frameGeometry()));
+    QVERIFY(w->isVisible() && w->centralWidget()->isVisible());
+    verifyContentsInside(w);
+
+    handle->setScreen(screens[0]);
+    App::settle();
+    QCOMPARE(app::zoomOf(w), 1.0);
+    QCOMPARE(w->size(), designed);
 }
 
 QTEST_MAIN(TestPlacement)

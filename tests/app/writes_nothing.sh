@@ -15,7 +15,12 @@ server=$!
 read -r -t 10 display <&3
 export DISPLAY=":$display"
 
-env -i PATH="$PATH" HOME="$work/home" TMPDIR="$work/tmp" DISPLAY="$DISPLAY" timeout 60 "$binary" 2>"$work/stderr" &
+# A clean environment, but for the sanitizers' settings when the suite runs under them.
+sanitizers=()
+for name in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
+  [ -z "${!name:-}" ] || sanitizers+=("$name=${!name}")
+done
+env -i PATH="$PATH" HOME="$work/home" TMPDIR="$work/tmp" DISPLAY="$DISPLAY" "${sanitizers[@]}" timeout 60 "$binary" 2>"$work/stderr" &
 game=$!
 # Waits until the visible windows are the screens named, by their captions.
 screens() {

@@ -6,7 +6,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 script="$here/${2:-assistive_technology.py}"
 # Debian's python3, which has the AT-SPI bindings (python3-pyatspi). The accessibility bus is up
 # before the program starts, as on a desktop.
-exec dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+exec dbus-run-session -- "$here/../support/on_xvfb.sh" -- bash -c '
   /usr/libexec/at-spi-bus-launcher --launch-immediately & launcher=$!
   trap "kill $launcher" EXIT
   for _ in $(seq 100); do
