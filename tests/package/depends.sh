@@ -17,7 +17,8 @@ if [ -n "$duplicates" ]; then
   failures=1
 fi
 
-run=$(sed -n -E 's/^[[:space:]]*\[run\]="([^"]*)"$/\1/p' "$install_deps")
+# The list may run over several lines.
+run=$(tr '\n' ' ' <"$install_deps" | sed -n -E 's/.*\[run\]="([^"]*)".*/\1/p')
 if [ -z "$run" ]; then
   echo "cannot read the run-time packages from $install_deps"
   exit 1
