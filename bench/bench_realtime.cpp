@@ -102,9 +102,9 @@ int main(int argc, char** argv) {
     std::printf("bench_realtime: tick intervals of the real-time driver, %d ms per scenario\n\n", durationMs);
     runScenario("1 ms + 10 ms", {{"1 ms", 1, 0}, {"10 ms", 10, 1}}, durationMs);
     std::vector<Probe> match;
-    for (const kestrova::MatchTimerSpec& spec : kestrova::kMatchTimers) {
-        const bool clock = spec.timer == kestrova::MatchTimer::Countdown;
-        match.emplace_back(spec.name, spec.intervalMs, spec.order, clock ? kestrova::pitch::kSecondMs : 0);
+    for (const kestrova::MatchTimerEntry& entry : kestrova::kMatchTimers) {
+        const bool clock = entry.timer == kestrova::MatchTimer::Countdown;
+        match.emplace_back(entry.name, entry.intervalMs, entry.order, clock ? kestrova::pitch::kSecondMs : 0);
     }
     runScenario("match schedule", std::move(match), std::max(durationMs, 5500));
     return 0;

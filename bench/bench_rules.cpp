@@ -117,11 +117,11 @@ Outcome playMatch(Workload workload, int opponent) {
             exitMatch(s, program.TimeRemaining, random);
         }
     } match{clock, s, program, random, out, ids, empty};
-    for (const MatchTimerSpec& spec : kMatchTimers) {
-        if (spec.onePlayerOnly && !one && !empty) continue;
-        ids[spec.timer] = clock.add(spec.name, spec.intervalMs, spec.order,
-                                    [m = &match, timer = spec.timer] { m->tick(timer); });
-        clock.start(ids[spec.timer]);
+    for (const MatchTimerEntry& entry : kMatchTimers) {
+        if (entry.onePlayerOnly && !one && !empty) continue;
+        ids[entry.timer] = clock.add(entry.name, entry.intervalMs, entry.order,
+                                     [m = &match, timer = entry.timer] { m->tick(timer); });
+        clock.start(ids[entry.timer]);
     }
     if (empty) {
         clock.advance(kMatchMs);

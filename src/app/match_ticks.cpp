@@ -7,10 +7,10 @@ namespace kestrova::app {
 MatchTicks::MatchTicks(platform::Scheduler& scheduler, RandomSource& random, Declarations& program, MatchState& state,
                        std::function<void(ClockTick)> countdown)
     : scheduler_(scheduler), random_(random), program_(program), state_(state), countdown_(std::move(countdown)) {
-    for (const MatchTimerSpec& spec : kMatchTimers) {
-        if (spec.onePlayerOnly && !state_.onePlayer()) continue;
-        id(spec.timer) = scheduler_.add(spec.name, spec.intervalMs, spec.order,
-                                        [this, timer = spec.timer] { tick(timer); });
+    for (const MatchTimerEntry& entry : kMatchTimers) {
+        if (entry.onePlayerOnly && !state_.onePlayer()) continue;
+        id(entry.timer) = scheduler_.add(entry.name, entry.intervalMs, entry.order,
+                                         [this, timer = entry.timer] { tick(timer); });
     }
     for (auto timer : ids_) {
         if (timer) scheduler_.start(timer);

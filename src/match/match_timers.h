@@ -21,7 +21,7 @@ struct Declarations {
 
 enum class MatchTimer { Brain, MovePlayers, BallTap, MoveBall, Countdown };
 
-struct MatchTimerSpec {
+struct MatchTimerEntry {
     MatchTimer timer;
     const char* name;
     int intervalMs;      // as it starts; the countdown's first second takes 2000 ms, the others 1000
@@ -31,7 +31,7 @@ struct MatchTimerSpec {
 
 // At one instant the computer decides, the pieces move, contact is tested, the ball flies and
 // the clock counts.
-inline constexpr std::array<MatchTimerSpec, 5> kMatchTimers = {{
+inline constexpr std::array<MatchTimerEntry, 5> kMatchTimers = {{
     {MatchTimer::Brain, "ComputerBrain", 1, 0, true},
     {MatchTimer::MovePlayers, "tmrMovePlayers", 10, 1, false},
     {MatchTimer::BallTap, "tmrBallTap", 1, 2, false},

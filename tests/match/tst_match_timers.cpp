@@ -36,9 +36,9 @@ void TestMatchTimers::aWholeMatch() {
     std::map<MatchTimer, int> ticks;
     std::vector<MatchTimer> at40ms;  // the ticks due at 40 ms, in the order they ran
     std::int64_t overAt = -1;
-    for (const MatchTimerSpec& spec : kMatchTimers) {
-        if (spec.onePlayerOnly && !onePlayer) continue;
-        ids[spec.timer] = clock.add(spec.name, spec.intervalMs, spec.order, [&, timer = spec.timer] {
+    for (const MatchTimerEntry& entry : kMatchTimers) {
+        if (entry.onePlayerOnly && !onePlayer) continue;
+        ids[entry.timer] = clock.add(entry.name, entry.intervalMs, entry.order, [&, timer = entry.timer] {
             ++ticks[timer];
             if (clock.nowMs() == 40) at40ms.push_back(timer);
             const ClockTick tick = runTick(timer, s, program, random);
@@ -48,7 +48,7 @@ void TestMatchTimers::aWholeMatch() {
                 clock.stop(ids[timer]);
             }
         });
-        clock.start(ids[spec.timer]);
+        clock.start(ids[entry.timer]);
     }
     newGame(s, program.TimeRemaining, random);
     clock.advance(100'000);

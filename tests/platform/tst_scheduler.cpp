@@ -30,7 +30,7 @@ Q_DECLARE_METATYPE(Times)
 namespace {
 
 // A match's clock: 2000 ms to its first count, then 1000.
-const kestrova::MatchTimerSpec& kClock =
+const kestrova::MatchTimerEntry& kClock =
     kestrova::kMatchTimers[static_cast<std::size_t>(kestrova::MatchTimer::Countdown)];
 
 }  // namespace
