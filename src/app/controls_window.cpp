@@ -46,14 +46,10 @@ constexpr int kArrowSize = 300;
 ControlsWindow::ControlsWindow(MatchKind kind) : QWidget(nullptr), kind_(kind) { build(); }
 
 void ControlsWindow::setZoom(double zoom) {
-    if (zoom == zoomOf(this)) return;
-    setZoomProperty(this, zoom);
-    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
-    labelCount_ = 0;
-    build();
-    if (isVisible()) {
-        for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->show();
-    }
+    rebuildAtZoom(this, zoom, [this] {
+        labelCount_ = 0;
+        build();
+    });
 }
 
 void ControlsWindow::build() {

@@ -9,7 +9,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <cmath>
 
 #include "fonts.h"
 #include "input/key_codes.h"
@@ -182,10 +181,8 @@ MatchView::Widgets MatchWindow::buildLabels() {
     for (int i = 1; i <= 5; ++i) {
         QLabel* p = hiddenLabel(QString("Portrait(%1)").arg(i), QString(), kPortraitLeft[i - 1], 6240, 900, 1080,
                                 font());
-        // The picture's own size, 60 by 72 pixels at the designed zoom.
-        const QSize picture(static_cast<int>(std::lround(60 * zoomOf(this))),
-                            static_cast<int>(std::lround(72 * zoomOf(this))));
-        p->setPixmap(renderSvg(QString(":/portrait%1_small.svg").arg(i), picture, devicePixelRatioF()));
+        p->setPixmap(renderSvg(QString(":/portrait%1_small.svg").arg(i), zoomedSize(this, QSize(60, 72)),
+                               devicePixelRatioF()));
         p->setAccessibleName(toQString(roster::name(i)));
         portraits_[static_cast<std::size_t>(i - 1)] = p;
     }

@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <cmath>
 
 #include "fonts.h"
 #include "opponent/roster.h"
@@ -16,6 +15,9 @@
 namespace kestrova::app {
 namespace {
 
+// The window's client area, in twips.
+constexpr int kWidth = 6900;
+constexpr int kHeight = 1725;
 constexpr int kPortraitLeft[5] = {120, 1440, 2760, 4080, 5400};
 constexpr int kNameLeft[5] = {300, 1600, 2920, 4240, 5580};
 constexpr int kPortraitTop = 120;
@@ -59,10 +61,8 @@ Portrait::Portrait(QWidget* parent, int index) : QLabel(parent), index_(index) {
     setProperty("index", index);
     setGeometry(pxRect(parent, kPortraitLeft[index - 1], kPortraitTop, kPortraitWidth, kPortraitHeight));
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // The picture's own size, 112 by 96 pixels at the designed zoom.
-    const double zoom = zoomOf(parent);
-    const QSize picture(static_cast<int>(std::lround(112 * zoom)), static_cast<int>(std::lround(96 * zoom)));
-    setPixmap(renderSvg(QString(":/portrait%1_large.svg").arg(index), picture, parent->devicePixelRatioF()));
+    setPixmap(renderSvg(QString(":/portrait%1_large.svg").arg(index), zoomedSize(parent, QSize(112, 96)),
+                        parent->devicePixelRatioF()));
     setMouseTracking(true);
     setCursor(Qt::PointingHandCursor);
     const QString name = QString::fromUtf8(roster::name(index).data(), static_cast<int>(roster::name(index).size()));
@@ -96,21 +96,17 @@ void Portrait::mouseReleaseEvent(QMouseEvent* event) {
 
 SelectPlayerWindow::SelectPlayerWindow() : QWidget(nullptr) {
     setUpScreen(this, "frmSelectPlayer", QCoreApplication::translate("SelectPlayer", "Select Opponent"), colour::navy,
-                6900, 1725);
+                kWidth, kHeight);
     setFocusPolicy(Qt::StrongFocus);  // no control takes the focus: the window gets the keys
     build();
 }
 
 void SelectPlayerWindow::setZoom(double zoom) {
-    if (zoom == zoomOf(this)) return;
     const int highlightedBefore = highlighted();
-    setZoomProperty(this, zoom);
-    setFixedSize(pxSize(this, 6900, 1725));
-    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
-    build();
-    if (isVisible()) {
-        for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->show();
-    }
+    rebuildAtZoom(this, zoom, [this] {
+        setFixedSize(pxSize(this, kWidth, kHeight));
+        build();
+    });
     if (highlightedBefore) highlight(highlightedBefore);
 }
 

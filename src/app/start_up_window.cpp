@@ -10,9 +10,15 @@
 
 namespace kestrova::app {
 
+namespace {
+// The window's client area, in twips.
+constexpr int kWidth = 3165;
+constexpr int kHeight = 3195;
+}  // namespace
+
 StartUpWindow::StartUpWindow() : QWidget(nullptr) {
-    setUpScreen(this, "frmStartUp", QCoreApplication::translate("StartUp", "Kestrova Soccer"), colour::black, 3165,
-                3195);
+    setUpScreen(this, "frmStartUp", QCoreApplication::translate("StartUp", "Kestrova Soccer"), colour::black, kWidth,
+                kHeight);
 }
 
 void StartUpWindow::setVisible(bool visible) {
@@ -21,12 +27,11 @@ void StartUpWindow::setVisible(bool visible) {
 }
 
 void StartUpWindow::setZoom(double zoom) {
-    if (zoom == zoomOf(this)) return;
-    setZoomProperty(this, zoom);
-    setFixedSize(pxSize(this, 3165, 3195));
-    if (!made_) return;
-    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
-    makeContents();
+    rebuildAtZoom(this, zoom, [this] {
+        setFixedSize(pxSize(this, kWidth, kHeight));
+        // Contents not made yet are made at the zoom when the screen is first shown.
+        if (made_) makeContents();
+    });
 }
 
 void StartUpWindow::makeContents() {

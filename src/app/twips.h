@@ -26,6 +26,13 @@ inline QPoint px(const QWidget* on, int x, int y) { return {px(on, x), px(on, y)
 inline QSize pxSize(const QWidget* on, int w, int h) { return {px(on, w), px(on, h)}; }
 inline QRect pxRect(const QWidget* on, int x, int y, int w, int h) { return {px(on, x, y), pxSize(on, w, h)}; }
 
+// A size designed in pixels (a picture's own size), at a widget's window's zoom.
+inline QSize zoomedSize(const QWidget* on, QSize designed) {
+    const double zoom = zoomOf(on);
+    return {static_cast<int>(std::lround(designed.width() * zoom)),
+            static_cast<int>(std::lround(designed.height() * zoom))};
+}
+
 // A font at a widget's window's zoom.
 QFont zoomed(QFont font, const QWidget* on);
 

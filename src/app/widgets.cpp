@@ -94,6 +94,16 @@ void placeOnScreen(QWidget* window) {
 
 void setZoomProperty(QWidget* window, double zoom) { window->setProperty("kestrovaZoom", zoom); }
 
+void rebuildAtZoom(QWidget* window, double zoom, const std::function<void()>& build) {
+    if (zoom == zoomOf(window)) return;
+    setZoomProperty(window, zoom);
+    qDeleteAll(window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+    build();
+    if (window->isVisible()) {
+        for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->show();
+    }
+}
+
 void fitToScreen(QWidget* window, Zoomable& zoomable) {
     const QScreen* screen = window->screen();
     if (!screen) return;

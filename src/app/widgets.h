@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QStaticText>
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -55,6 +56,10 @@ public:
 
 // Records a window's zoom, which zoomOf() reads for its contents.
 void setZoomProperty(QWidget* window, double zoom);
+
+// Makes a screen's contents anew at another zoom: its controls go, `build` makes them again at the
+// zoom, and on a screen already shown they are shown too. Nothing happens at the zoom it has.
+void rebuildAtZoom(QWidget* window, double zoom, const std::function<void()>& build);
 
 // Where a window, frame and all, does not fit the available area of its screen as designed, it is
 // drawn at the largest zoom below 1, to the hundredth, at which it does: pitch, pieces, texts and

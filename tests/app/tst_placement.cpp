@@ -19,6 +19,7 @@ class TestPlacement : public QObject {
 private slots:
     void windowWhole_data();
     void windowWhole();
+    void refitsOnAnotherScreen_data() { windowWhole_data(); }
     void refitsOnAnotherScreen();
 };
 
@@ -44,18 +45,23 @@ static void verifyContentsInside(const QWidget* window) {
     }
 }
 
-void TestPlacement::windowWhole() {
-    QFETCH(QString, window);
-    App app;
+// Opens the screen named the way a player does; null if it is not shown.
+static QWidget* open(App& app, const QString& window) {
     if (window == "frmControls") app.chooseOpponent(1);
     if (window == "frmControls2") App::click(app.flow.startUp(), "cmd2Player");
     if (window == "frmSelectPlayer") App::click(app.flow.startUp(), "cmd1Player");
     if (window == "frmPlayer1") app.startOnePlayer(1);
     if (window == "frmPlayer2") app.startTwoPlayer();
-    QWidget* w = nullptr;
     for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top->objectName() == window && top->isVisible()) w = top;
+        if (top->objectName() == window && top->isVisible()) return top;
     }
+    return nullptr;
+}
+
+void TestPlacement::windowWhole() {
+    QFETCH(QString, window);
+    App app;
+    QWidget* w = open(app, window);
     QVERIFY(w);
 
     const QRect area = w->screen()->availableGeometry();
@@ -82,29 +88,43 @@ void TestPlacement::windowWhole() {
     }
 }
 
-// A window moved to a screen too small for it is drawn smaller there, and at its designed size
-// again back on a screen that holds it. Runs where the platform offers a large and a small screen.
+// A shown window moved to a screen too small for it is drawn smaller there, whole and with every
+// control shown, and at its designed size again back on a screen that holds it. Runs where the
+// platform offers a large and a small screen.
 void TestPlacement::refitsOnAnotherScreen() {
+    QFETCH(QString, window);
     const QList<QScreen*> screens = QGuiApplication::screens();
     if (screens.size() < 2) QSKIP("needs a large and a small screen");
     App app;
-    app::MatchWindow* w = app.startTwoPlayer();
+    QWidget* w = open(app, window);
+    QVERIFY(w);
     QWindow* handle = w->windowHandle();
     QVERIFY(handle);
     QCOMPARE(app::zoomOf(w), 1.0);
     const QSize designed = w->size();
+    auto shown = [w] {
+        QStringList names;
+        for (const QWidget* child : w->findChildren<QWidget*>()) {
+            if (child->isVisible()) names << child->objectName();
+        }
+        names.sort();
+        return names;
+    };
+    const QStringList shownBefore = shown();
 
     handle->setScreen(screens[1]);
     App::settle();
     QVERIFY(app::zoomOf(w) < 1);
     QVERIFY(screens[1]->availableGeometry().contains(w->frameGeometry()));
-    QVERIFY(w->isVisible() && w->centralWidget()->isVisible());
+    QVERIFY(w->isVisible());
+    QCOMPARE(shown(), shownBefore);  // made anew: none lost, hidden or doubled
     verifyContentsInside(w);
 
     handle->setScreen(screens[0]);
     App::settle();
     QCOMPARE(app::zoomOf(w), 1.0);
     QCOMPARE(w->size(), designed);
+    QCOMPARE(shown(), shownBefore);
 }
 
 QTEST_MAIN(TestPlacement)
