@@ -128,25 +128,25 @@ std::vector<input::MatchInput*> ScreenFlow::matches() {
     return all;
 }
 
-// A window comes up whole on its screen, drawn smaller where it would not fit, and fits itself
-// again whenever it is moved to another screen.
+// A screen comes up whole on its screen, drawn smaller where it would not fit, in front and active;
+// it fits itself again whenever it is moved to another screen.
 template <typename W>
-void ScreenFlow::fitAndShow(W* window) {
+void ScreenFlow::present(W* window) {
     fitToScreen(window, *window);
     window->show();
-    QWindow* handle = window->windowHandle();
-    if (!handle || handle->property("kestrovaFollowsScreen").toBool()) return;
-    handle->setProperty("kestrovaFollowsScreen", true);
-    connect(handle, &QWindow::screenChanged, window, [window] { fitToScreen(window, *window); });
+    window->raise();
+    window->activateWindow();
+    if (QWindow* handle = window->windowHandle(); handle && !handle->property("kestrovaFollowsScreen").toBool()) {
+        handle->setProperty("kestrovaFollowsScreen", true);
+        connect(handle, &QWindow::screenChanged, window, [window] { fitToScreen(window, *window); });
+    }
+    emit screenShown();
 }
 
 void ScreenFlow::showStartUp() {
     if (ended_) return;
     StartUpWindow* w = startUp();
-    fitAndShow(w);
-    w->raise();
-    w->activateWindow();
-    emit screenShown();
+    present(w);
 }
 
 void ScreenFlow::onePlayerGame() {
@@ -154,21 +154,15 @@ void ScreenFlow::onePlayerGame() {
     startUp()->hide();
     SelectPlayerWindow* w = selectPlayer();
     w->setWindowModality(Qt::ApplicationModal);
-    fitAndShow(w);
-    w->raise();
-    w->activateWindow();
+    present(w);
     w->setFocus();
-    emit screenShown();
 }
 
 void ScreenFlow::twoPlayerGame() {
     if (ended_) return;
     ControlsWindow* w = controls(MatchKind::TwoPlayer);
     w->setWindowModality(Qt::ApplicationModal);
-    fitAndShow(w);
-    w->raise();
-    w->activateWindow();
-    emit screenShown();
+    present(w);
 }
 
 void ScreenFlow::endProgram() {
@@ -194,10 +188,7 @@ void ScreenFlow::startGame(MatchKind kind) {
     context_.scheduler.catchUp();
     lastActive_ = w;
     w->activated();
-    fitAndShow(w);
-    w->raise();
-    w->activateWindow();
-    emit screenShown();
+    present(w);
 }
 
 void ScreenFlow::leaveControls(MatchKind kind) {
@@ -226,10 +217,7 @@ void ScreenFlow::chooseOpponent(int index) {
     destroy(selectPlayer_);
     ControlsWindow* w = controls(MatchKind::OnePlayer);
     w->setWindowModality(Qt::NonModal);
-    fitAndShow(w);
-    w->raise();
-    w->activateWindow();
-    emit screenShown();
+    present(w);
 }
 
 void ScreenFlow::leaveSelection() {

@@ -76,7 +76,7 @@ private:
 
     void showStartUp();
     template <typename W>
-    void fitAndShow(W* window);
+    void present(W* window);
     void leaveUnseenMatch();
     template <typename W>
     void destroy(QPointer<W>& window);
