@@ -87,13 +87,15 @@ void MatchWindow::setZoom(double zoom) {
     if (zoom == zoomOf(this)) return;
     setZoomProperty(this, zoom);
     const bool hadFocus = pitch_->hasFocus();
+    const bool bearing = view_->bearingShown();
     view_.reset();
     delete takeCentralWidget();
     const QFont menuFont = zoomed(QApplication::font(menuBar()), this);
     menuBar()->setFont(menuFont);
     for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setFont(menuFont);
     buildPitch();
-    if (opponent_) showOpponent(opponent_);
+    showOpponent(context_.declarations.OpponentIndex);
+    view_->showBearing(bearing);
     if (hadFocus) pitch_->setFocus();
     render();
 }
@@ -252,7 +254,6 @@ void MatchWindow::setOpponent(int index) {
 
 void MatchWindow::showOpponent(int index) {
     if (!lblOpponent_ || index < 1 || index > 5) return;
-    opponent_ = index;
     setLabelText(lblOpponent_, text(QT_TRANSLATE_NOOP("Match", "Opponent : %1")).arg(toQString(roster::name(index))));
     opponentPortrait_->setPixmap(portraits_[static_cast<std::size_t>(index - 1)]->pixmap());
 }

@@ -103,7 +103,6 @@ private:
     QLabel* lblOpponent_ = nullptr;
     QLabel* opponentPortrait_ = nullptr;
     std::array<QLabel*, 5> portraits_{};
-    int opponent_ = 0;  // the opponent shown, 0 while none is
     QAction* mnuNewGame_ = nullptr;
     QAction* mnuPause_ = nullptr;
     QAction* mnuExit_ = nullptr;

@@ -648,6 +648,8 @@ QTEST_MAIN(TestMatchWindow)
 void TestMatchWindow::zoomChangesNothingOfThePlay() {
     struct Played {
         std::vector<MatchState> states;
+        QStringList texts;               // what the labels read at the end
+        bool bearingHeldAcross = false;  // Ctrl held over the halfway step still shows the bearing
         bool piecesInPlace = false;
     };
     auto play = [](std::optional<double> atStart, std::optional<double> halfway) {
@@ -658,11 +660,16 @@ void TestMatchWindow::zoomChangesNothingOfThePlay() {
         const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
         Played played;
         for (int step = 0; step < 4000; ++step) {
+            if (step == 1990) key(w, Qt::Key_Control, true);
             if (step == 2000 && halfway) w->setZoom(*halfway);
+            if (step == 2001) played.bearingHeldAcross = w->findChild<QLabel*>("lblDirection")->isVisible();
+            if (step == 2010) key(w, Qt::Key_Control, false);
             if (step % 7 == 0) key(w, keys[rng() % 4], rng() % 2 == 0);
             app.advance(10);
             played.states.push_back(w->state());
         }
+        for (const char* label : {"lblTime", "RedGoals", "BlueGoals", "lblOpponent"})
+            played.texts << App::text(w, label);
         const double zoom = halfway.value_or(atStart.value_or(1.0));
         auto inPlace = [&](const char* name, const Piece& piece) {
             const QWidget* widget = w->findChild<QWidget*>(name);
@@ -676,11 +683,14 @@ void TestMatchWindow::zoomChangesNothingOfThePlay() {
     };
     const Played designed = play(std::nullopt, std::nullopt);
     QVERIFY(designed.piecesInPlace);
+    QVERIFY(designed.bearingHeldAcross);
     QVERIFY(designed.states.back().redGoals + designed.states.back().blueGoals > 0);  // something happened
     for (const auto& [atStart, halfway] :
          {std::pair<std::optional<double>, std::optional<double>>{0.62, {}}, {0.62, 0.89}, {{}, 0.5}}) {
         const Played zoomed = play(atStart, halfway);
         QVERIFY(zoomed.piecesInPlace);
+        QVERIFY(zoomed.bearingHeldAcross);
+        QCOMPARE(zoomed.texts, designed.texts);
         QVERIFY(zoomed.states == designed.states);
     }
 }
