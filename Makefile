@@ -6,6 +6,7 @@
 #                 with sudo unless root: PREFIX=~/.local SUDO= installs for one user)
 #   make package  build the Debian package (build-deb/*.deb) and check it with lintian
 #   make reproducible-check  build the package in two fresh clones and compare them byte for byte
+#   make test-debian13  the package installed and started, and make test, in a fresh Debian 13 root
 BUILD_DIR ?= build
 PACKAGE_DIR ?= build-deb
 PREFIX ?= /usr/local
@@ -13,7 +14,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILDFLAGS = DEB_BUILD_MAINT_OPTIONS="hardening=+all reproducible=+all" dpkg-buildflags
 SUDO ?= $(if $(filter 0,$(shell id -u)),,sudo)
 
-.PHONY: run test install package reproducible-check configure clean sanitize random-play
+.PHONY: run test install package reproducible-check configure clean sanitize random-play test-debian13
 
 # WERROR=ON turns every compiler warning into an error (CI builds so; users need not).
 WERROR ?= OFF
@@ -57,6 +58,14 @@ package:
 	cd $(PACKAGE_DIR) && umask 022 && cpack  # the .deb's members get modes from the umask
 	lintian --fail-on error,warning $(PACKAGE_DIR)/*.deb
 	tests/package/depends.sh $(PACKAGE_DIR)/*.deb scripts/install-deps
+
+# The same on Debian 13, from this machine: a fresh Debian 13 root (debootstrap, from the mirror this
+# machine's apt uses), the package built here installed into it with apt and started under Xvfb,
+# then the format check and `make test` there in a clean clone of HEAD. Needs root or sudo; takes
+# about a quarter of an hour. Logs in build-debian13/.
+test-debian13:
+	./scripts/install-deps build run package
+	scripts/test-debian13
 
 # Takes minutes: two whole package builds, one after the other.
 reproducible-check:

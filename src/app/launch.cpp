@@ -1,7 +1,6 @@
 #include "launch.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
+#include <sys/resource.h>
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -9,8 +8,12 @@
 #include <QRegularExpression>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
+#include <new>
 #include <string>
+#include <system_error>
 #include <vector>
+#include "session.h"
 #include "translations.h"
 
 namespace kestrova::app {
@@ -82,6 +85,28 @@ QString unknownPlugins(const QStringList& names, const QString& fatalText) {
     return QString("%1; the available ones are: %2").arg(unknown, available.captured(1));
 }
 
+// The address-space limit (ulimit -v) where one is set, in KiB.
+std::optional<unsigned long long> addressSpaceLimitKiB() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return std::nullopt;
+    return static_cast<unsigned long long>(limit.rlim_cur / 1024);
+}
+
+std::string notEnoughMemory() {
+    const auto limit = addressSpaceLimitKiB();
+    if (!limit) return "not enough memory";
+    return "not enough memory within the address-space limit of " + std::to_string(*limit) + " KiB (ulimit -v)";
+}
+
+// Whether Qt's platform plugin started and found no session to connect to. A plugin that Qt
+// found but could not start, without such a word, could not be loaded at all.
+bool sessionRefused() {
+    for (const HeldMessage& message : heldMessages) {
+        if (message.text.contains("connect to display") || message.text.contains("wl_display")) return true;
+    }
+    return false;
+}
+
 // Qt reports a platform plugin that could not start as a fatal message and would abort next;
 // end with status 1 instead.
 void holdStartUpMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
@@ -94,6 +119,8 @@ void holdStartUpMessage(QtMsgType type, const QMessageLogContext& context, const
         std::fprintf(stderr, "%s: %s\n", programName.c_str(), qPrintable(text));
     } else if (!unknown.isEmpty()) {
         std::fprintf(stderr, "%s: %s\n", programName.c_str(), qPrintable(unknownPlugins(unknown, text)));
+    } else if (addressSpaceLimitKiB() && !sessionRefused()) {
+        std::fprintf(stderr, "%s: %s to load Qt's platform plugin\n", programName.c_str(), notEnoughMemory().c_str());
     } else {
         std::fprintf(stderr, "%s: %s; start it from a desktop session, or on a virtual screen with: xvfb-run %s\n",
                      programName.c_str(), missingSession().c_str(), programName.c_str());
@@ -101,50 +128,6 @@ void holdStartUpMessage(QtMsgType type, const QMessageLogContext& context, const
     std::fflush(stderr);
     std::_Exit(1);  // mid-construction of the application: run no destructors
 }
-
-// Qt looks for the user's runtime folder as it connects to the window system (to tell whether
-// it runs in a sandbox), and where the session names none it makes one in the temporary folder.
-// The game writes nothing: where the session names none, it names the folder the system keeps
-// for the user, if there is one; else, while Qt starts, it points the temporary folder where no
-// folder can be made, so that Qt's fallback finds nothing and writes nothing.
-class RuntimeFolderForQt {
-public:
-    RuntimeFolderForQt() {
-        if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return;
-        const QByteArray own = "/run/user/" + QByteArray::number(geteuid());
-        struct stat info {};
-        if (lstat(own.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == geteuid() &&
-            (info.st_mode & 07777) == 0700) {
-            qputenv("XDG_RUNTIME_DIR", own);
-            return;
-        }
-        redirected_ = true;
-        hadTemp_ = qEnvironmentVariableIsSet("TMPDIR");
-        temp_ = qgetenv("TMPDIR");
-        qputenv("TMPDIR", "/proc/self/fdinfo");
-    }
-    ~RuntimeFolderForQt() {
-        if (!redirected_) return;
-        if (hadTemp_) {
-            qputenv("TMPDIR", temp_);
-        } else {
-            qunsetenv("TMPDIR");
-        }
-    }
-    RuntimeFolderForQt(const RuntimeFolderForQt&) = delete;
-    RuntimeFolderForQt& operator=(const RuntimeFolderForQt&) = delete;
-
-    // Qt's words about the folder it did not get: true to the letter, but about nothing the
-    // player can act on.
-    bool aboutIt(const QString& message) const {
-        return redirected_ && message.startsWith(QLatin1String("QStandardPaths:"));
-    }
-
-private:
-    bool redirected_ = false;
-    bool hadTemp_ = false;
-    QByteArray temp_;
-};
 
 }  // namespace
 
@@ -158,6 +141,27 @@ void setIdentity() {
     QGuiApplication::setDesktopFileName(KESTROVA_APP_ID);
 }
 
+void endCleanlyWhenOutOfMemory() {
+    std::set_terminate([] {
+        if (const std::exception_ptr error = std::current_exception()) {
+            try {
+                std::rethrow_exception(error);
+            } catch (const std::bad_alloc&) {
+            } catch (const std::system_error& e) {
+                if (e.code() != std::errc::resource_unavailable_try_again && e.code() != std::errc::not_enough_memory) {
+                    std::abort();
+                }
+            } catch (...) {
+                std::abort();
+            }
+            std::fprintf(stderr, "kestrova-soccer: %s\n", notEnoughMemory().c_str());
+            std::fflush(stderr);
+            std::_Exit(1);
+        }
+        std::abort();
+    });
+}
+
 std::optional<int> answerInformationRequest(int& argc, char* argv[]) {
     QCommandLineParser parser;
     const Options options;
@@ -168,7 +172,13 @@ std::optional<int> answerInformationRequest(int& argc, char* argv[]) {
     if (!parser.isSet(options.help) && !parser.isSet(options.version)) return std::nullopt;
 
     if (parser.isSet(options.help)) {
-        QCoreApplication core(argc, argv);  // gives the usage line the program's name
+        // The application gives the usage line the program's name and the texts their language.
+        static QtMessageHandler previous = nullptr;
+        previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (!isCharacterTypeNotice(type, text)) previous(type, context, text);
+        });
+        QCoreApplication core(argc, argv);
+        qInstallMessageHandler(previous);
         installTranslations(core);
         QCommandLineParser translated;
         const Options texts;
@@ -185,11 +195,11 @@ std::unique_ptr<QApplication> openApplication(int& argc, char* argv[]) {
     programName = fileName(QString::fromLocal8Bit(argv[0])).toStdString();
     const QtMessageHandler previous = qInstallMessageHandler(holdStartUpMessage);
     std::unique_ptr<QApplication> app;
-    const RuntimeFolderForQt runtimeFolder;
+    const SessionForQt session;
     app = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
     for (const HeldMessage& message : heldMessages) {
-        if (runtimeFolder.aboutIt(message.text)) continue;
+        if (session.seenTo(message.type, message.text)) continue;
         qt_message_output(message.type, QMessageLogContext(nullptr, 0, nullptr, message.category.constData()),
                           message.text);
     }

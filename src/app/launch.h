@@ -11,6 +11,10 @@ namespace kestrova::app {
 // Wayland compositor finds the window's icon. Called first, before anything asks for them.
 void setIdentity();
 
+// Where memory runs out (an allocation or a thread refused, as under a tight `ulimit -v`), the
+// program ends with one line saying so and status 1, not an abort and a core dump.
+void endCleanlyWhenOutOfMemory();
+
 // Answers --help and --version, which need no window system: packaging tools run them on build
 // machines. Returns the exit status if one of them was asked for.
 std::optional<int> answerInformationRequest(int& argc, char* argv[]);

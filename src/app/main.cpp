@@ -1,19 +1,15 @@
 // Kestrova Soccer: a soccer game for one player against the computer, or two at one keyboard.
-#include <fontconfig/fontconfig.h>
 #include <QApplication>
 #include <QDateTime>
-#include <QFontDatabase>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
 
 #include "app_context.h"
+#include "font_loading.h"
 #include "input/pad_input.h"
 #include "launch.h"
 #include "platform/clock_random.h"
@@ -54,49 +50,6 @@ void returnFreedMemoryAfterScreenChanges() {
 #endif
 }
 
-// The first screen's texts need the fonts, and making them ready is a large part of the start:
-// fontconfig reads its configuration and caches, then Qt lists the installed fonts. Both run
-// beside the rest of the start (Qt connecting to the window system, the first window coming up).
-class FontsBesideTheStart {
-public:
-    FontsBesideTheStart()
-        : thread_([this] {
-              FcInit();
-              std::unique_lock lock(mutex_);
-              told_.wait(lock, [this] { return next_ != Next::Wait; });
-              if (next_ == Next::ListFonts) {
-                  lock.unlock();
-                  QFontDatabase::families();  // Qt's font database is thread-safe
-              }
-          }) {}
-    // Waits for the fonts; where the application was never made, Qt's font list is not asked for.
-    ~FontsBesideTheStart() {
-        tell(Next::Stop);
-        thread_.join();
-    }
-    FontsBesideTheStart(const FontsBesideTheStart&) = delete;
-    FontsBesideTheStart& operator=(const FontsBesideTheStart&) = delete;
-
-    // Qt's font database exists once the application does, until the application ends.
-    void applicationMade() { tell(Next::ListFonts); }
-
-private:
-    enum class Next { Wait, ListFonts, Stop };
-    void tell(Next next) {
-        {
-            const std::lock_guard lock(mutex_);
-            if (next_ != Next::Wait) return;
-            next_ = next;
-        }
-        told_.notify_one();
-    }
-
-    std::mutex mutex_;
-    std::condition_variable told_;
-    Next next_ = Next::Wait;
-    std::thread thread_;
-};
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -105,6 +58,7 @@ int main(int argc, char* argv[]) {
     // readers) allocate little, and a heap of their own each would keep memory the main one reuses.
     mallopt(M_ARENA_MAX, 1);
 #endif
+    kestrova::app::endCleanlyWhenOutOfMemory();
     kestrova::app::setIdentity();
     if (const auto status = kestrova::app::answerInformationRequest(argc, argv)) return *status;
     // On X11, frames through shared memory cost the process three more wake-ups each; ours are a
@@ -113,7 +67,7 @@ int main(int argc, char* argv[]) {
     // Qt's own event loop rather than GLib's: the same events for fewer system calls per wake-up.
     // Nothing of ours needs GLib's loop.
     if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
-    FontsBesideTheStart fonts;
+    kestrova::app::FontsBesideTheStart fonts;
     const auto app = kestrova::app::openApplication(argc, argv);
     kestrova::app::installTranslations(*app);
     if (const auto status = kestrova::app::rejectArguments(QCoreApplication::arguments())) return *status;

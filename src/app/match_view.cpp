@@ -38,7 +38,9 @@ MatchView::MatchView(const Widgets& widgets)
 void MatchView::paint(const MatchState& state) {
     if (painted_ == state) return;
     const std::optional<MatchState> before = std::exchange(painted_, state);
-    auto changed = [&](auto MatchState::*field) { return !before || (*before).*field != state.*field; };
+    auto changed = [&](auto field) {  // a pointer to a member of MatchState
+        return !before || (*before).*field != state.*field;
+    };
     if (changed(&MatchState::red)) placePiece(w_.red, state.red);
     if (changed(&MatchState::blue)) placePiece(w_.blue, state.blue);
     if (changed(&MatchState::ball)) placePiece(w_.ball, state.ball);

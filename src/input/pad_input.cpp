@@ -12,9 +12,11 @@
 namespace kestrova::input {
 namespace {
 
+using PadFlag = bool PadState::*;
+
 struct ControlField {
     int control;
-    bool PadState::*field;
+    PadFlag field;
 };
 
 // In the order a reading acts on them: directions first, so a pad that steers and presses Back in

@@ -63,6 +63,12 @@ expect "version, short"                  0 "Kestrova Soccer $version"          "
 expect "version beside Qt's options"     0 "Kestrova Soccer $version"          ""                                     0      --   -platform xcb -reverse --version
 expect "help"                            0 "$usage"                            ""                                     0      --   --help
 expect "help, short"                     0 "$usage"                            ""                                     0      --   -h
+# Under the C locale, with no locale set at all (as above), or one that is not installed, the
+# character type is not UTF-8: Qt's notice of it is not the player's business.
+expect "help, C locale"                  0 "$usage"                            ""                                     0      LC_ALL=C                                       --   --help
+expect "help, locale not installed"      0 "$usage"                            ""                                     0      LANG=en_ZZ.UTF-8                               --   --help
+expect "help, Latin-1 locale"            0 "$usage"                            ""                                     0      LC_ALL=en_US.ISO-8859-1                        --   --help
+expect "refused, C locale"               2 ""                                  "kestrova-soccer: Unknown option 'bogus'\\."  any  LC_ALL=C QT_QPA_PLATFORM=offscreen  --   --bogus
 expect "unknown option"                  2 ""                                  "kestrova-soccer: Unknown option 'bogus'\\."  any  QT_QPA_PLATFORM=offscreen    --   --bogus
 expect "unknown single-dash option"      2 ""                                  "kestrova-soccer: Unknown option 'x'\\."      any  QT_QPA_PLATFORM=offscreen    --   -x
 expect "an argument"                     2 ""                                  "kestrova-soccer: Unexpected argument 'match'\\."  any  QT_QPA_PLATFORM=offscreen  -- match

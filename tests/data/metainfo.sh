@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # The AppStream metadata passes the pedantic validator with no note beyond the ones accepted here:
 #   cid-contains-uppercase-letter  the id org.kestrova.Soccer is the program's one identity
-#   unknown-tag developer          <developer> is AppStream 1.0's; <developer_name> serves 0.16
+#   unknown-tag developer          AppStream before 1.0 (Debian 12's 0.16) does not know <developer>,
+#                                  which 1.0 has in place of the deprecated <developer_name>
 set -euo pipefail
 metainfo="$1"
-accepted=("cid-contains-uppercase-letter org.kestrova.Soccer" "unknown-tag developer")
+accepted=("cid-contains-uppercase-letter org.kestrova.Soccer")
+version=$(appstreamcli --version | sed -nE 's/.*[^0-9.]([0-9]+)\.[0-9]+(\.[0-9]+)?$/\1/p' | head -n1)
+[ "${version:-0}" -ge 1 ] || accepted+=("unknown-tag developer")
 
 report=$(appstreamcli validate --no-net --pedantic "$metainfo") || { echo "$report"; exit 1; }
 echo "$report"

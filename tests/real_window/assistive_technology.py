@@ -6,6 +6,8 @@ import subprocess
 import sys
 import time
 
+import pyatspi
+
 from atspi import application, find, press, visible_windows, wait_for
 
 
@@ -29,9 +31,9 @@ def main(binary):
     try:
         app = wait_for(lambda: application("Kestrova Soccer"), "the program on the accessibility bus")
         wait_for(lambda: visible_windows(app) == ["Kestrova Soccer"], "the start-up screen")
-        one = find(app, "1 Player Game", "push button")
-        two = find(app, "2 Player Game", "push button")
-        end = find(app, "EXIT", "push button")
+        one = find(app, "1 Player Game", pyatspi.ROLE_PUSH_BUTTON)
+        two = find(app, "2 Player Game", pyatspi.ROLE_PUSH_BUTTON)
+        end = find(app, "EXIT", pyatspi.ROLE_PUSH_BUTTON)
         check(None not in (one, two, end), "the start-up screen's buttons are found by name")
 
         # Under the modal two-player controls screen, the start-up screen's buttons do nothing.
@@ -42,14 +44,16 @@ def main(binary):
         check(still_running_after_a_press(), "EXIT under a modal screen does not end the game")
         check(visible_windows(app) == ["Kestrova Soccer", "Two Player Controls"],
               "1 Player Game under a modal screen opens nothing")
-        press(find(app, "Start Game", "push button"))
-        wait_for(lambda: visible_windows(app) == ["Kestrova Soccer"] and find(app, "Exit", "menu item"), "the match")
+        press(find(app, "Start Game", pyatspi.ROLE_PUSH_BUTTON))
+        wait_for(lambda: visible_windows(app) == ["Kestrova Soccer"] and find(app, "Exit", pyatspi.ROLE_MENU_ITEM),
+                 "the match")
 
         # A two-player match: leave it by its menu's Exit, pressed through AT-SPI.
-        press(find(app, "Exit", "menu item"))
-        wait_for(lambda: find(app, "1 Player Game", "push button") is not None, "the start-up screen again")
-        one = find(app, "1 Player Game", "push button")
-        end = find(app, "EXIT", "push button")
+        press(find(app, "Exit", pyatspi.ROLE_MENU_ITEM))
+        wait_for(lambda: find(app, "1 Player Game", pyatspi.ROLE_PUSH_BUTTON) is not None,
+                 "the start-up screen again")
+        one = find(app, "1 Player Game", pyatspi.ROLE_PUSH_BUTTON)
+        end = find(app, "EXIT", pyatspi.ROLE_PUSH_BUTTON)
 
         # Hidden behind the opponent selection, the start-up screen's EXIT does nothing.
         press(one)
@@ -59,7 +63,7 @@ def main(binary):
         check(visible_windows(app) == ["Select Opponent"], "the selection stays the only screen")
 
         # A portrait is a button named after the opponent; pressing it chooses.
-        press(find(app, "Torbek", "push button"))
+        press(find(app, "Torbek", pyatspi.ROLE_PUSH_BUTTON))
         wait_for(lambda: visible_windows(app) == ["One Player Controls"], "the one-player controls screen")
         check(True, "a portrait pressed through AT-SPI chooses the opponent")
     finally:

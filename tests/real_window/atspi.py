@@ -23,9 +23,10 @@ def application(name):
 
 
 def find(node, name, role):
-    """The first accessible below `node` with that name and role, depth first."""
+    """The first accessible below `node` with that name and role (pyatspi.ROLE_...), depth first.
+    Roles are compared as AT-SPI's numbers: their English names differ between versions."""
     try:
-        if node.name == name and node.getRoleName() == role:
+        if node.name == name and node.getRole() == role:
             return node
         for child in node:
             found = find(child, name, role)

@@ -6,6 +6,8 @@ import os
 import subprocess
 import sys
 
+import pyatspi
+
 from atspi import application, find, press, visible_windows, wait_for
 
 EXPECTED = {
@@ -38,14 +40,14 @@ def play(binary, language):
         app = wait_for(lambda: application("Kestrova Soccer"), "the program on the accessibility bus")
         windows = wait_for(lambda: visible_windows(app), "the start-up screen")
         check(windows == [want["start-up"]], f"the start-up screen's caption {windows}")
-        buttons = [find(app, name, "push button") for name in want["buttons"]]
+        buttons = [find(app, name, pyatspi.ROLE_PUSH_BUTTON) for name in want["buttons"]]
         check(None not in buttons, f"the start-up screen's buttons {want['buttons']}")
         press(buttons[1])
         wait_for(lambda: want["controls"] in visible_windows(app), f"the controls screen '{want['controls']}'")
-        press(wait_for(lambda: find(app, want["start"], "push button"), f"'{want['start']}'"))
-        wait_for(lambda: visible_windows(app) == [want["match"]] and find(app, want["items"][0], "menu item"),
-                 "the match")
-        items = [find(app, name, "menu item") for name in [want["menu"]] + want["items"]]
+        press(wait_for(lambda: find(app, want["start"], pyatspi.ROLE_PUSH_BUTTON), f"'{want['start']}'"))
+        wait_for(lambda: visible_windows(app) == [want["match"]]
+                 and find(app, want["items"][0], pyatspi.ROLE_MENU_ITEM), "the match")
+        items = [find(app, name, pyatspi.ROLE_MENU_ITEM) for name in [want["menu"]] + want["items"]]
         check(None not in items, f"the match window's menu {want['menu']}: {want['items']}")
     finally:
         game.terminate()
