@@ -81,7 +81,8 @@ void TestNameContrast::namesStandOutFromTheirPortraits() {
     QVERIFY(select && select->isVisible());
     const QString shots = qEnvironmentVariable("KESTROVA_NAME_SHOTS");
     const qreal ratio = select->devicePixelRatioF();
-    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) QCOMPARE(ratio, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        QCOMPARE(ratio, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
 
     QStringList figures;
     bool allReadable = true;
