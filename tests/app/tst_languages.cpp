@@ -1,6 +1,7 @@
 // Every language the program speaks, screen by screen, offscreen: each catalogue built into the
 // program is found for its language, every text on every screen is laid out whole inside its
-// control and its window and clear of the others, and the File menu's accelerators differ.
+// control and its window and clear of the others, and the File menu's accelerators differ. Which
+// catalogue a session's languages choose.
 //
 //   KESTROVA_LANGUAGE_SHOTS=folder   also saves a picture of every screen in every language
 #include <QAbstractButton>
@@ -12,6 +13,7 @@
 #include <memory>
 
 #include "app/texts.h"
+#include "app/translations.h"
 #include "app/widgets.h"
 #include "support/app_fixture.h"
 
@@ -80,6 +82,8 @@ private slots:
     void everyScreen();
     void englishAsItWas_data();
     void englishAsItWas();
+    void catalogueForSession_data();
+    void catalogueForSession();
 };
 
 void TestLanguages::everyScreen_data() {
@@ -169,6 +173,48 @@ void TestLanguages::englishAsItWas() {
     QCOMPARE(app::timeText(89), QString("Time Remaining : 89"));
     QCOMPARE(app::timeText(-1), QString("Time Remaining : -1"));
     QCOMPARE(app::pauseCaption(false), QString("&Continue"));
+}
+
+void TestLanguages::catalogueForSession_data() {
+    // The languages as QLocale::system().uiLanguages() lists them for what people set in LANG or
+    // LANGUAGE (Qt adds each tag's likely script).
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<QString>("catalogue");
+    auto row = [](const char* set, const QStringList& languages, const char* catalogue) {
+        QTest::newRow(set) << languages << QString(catalogue);
+    };
+    row("de_AT", {"de-AT", "de-Latn-AT"}, "de");
+    row("fr_CA", {"fr-CA", "fr-Latn-CA"}, "fr");
+    row("nl_BE", {"nl-BE", "nl-Latn-BE"}, "nl");
+    row("sv_FI", {"sv-FI", "sv-Latn-FI"}, "sv");
+    row("es_MX", {"es-MX", "es-Latn-MX"}, "es");
+    row("pt_BR", {"pt-BR", "pt-Latn-BR"}, "pt_BR");
+    row("pt_PT: the Portuguese we have", {"pt-PT", "pt-Latn-PT"}, "pt_BR");
+    row("zh_CN", {"zh-CN", "zh-Hans-CN"}, "zh_CN");
+    row("zh_SG: Simplified", {"zh-SG", "zh-Hans-SG"}, "zh_CN");
+    row("zh_TW: Traditional", {"zh-TW", "zh-Hant-TW"}, "");
+    row("zh_HK: Traditional", {"zh-HK", "zh-Hant-HK"}, "");
+    row("zh_TW and its shorter forms", {"zh-Hant-TW", "zh-TW", "zh-Hant", "zh"}, "");
+    row("LANGUAGE=zh_HK:zh_CN", {"zh-HK", "zh-Hant-HK", "zh-CN", "zh-Hans-CN", "zh"}, "zh_CN");
+    row("ja_JP", {"ja-JP", "ja-Jpan-JP"}, "ja");
+    row("uk_UA", {"uk-UA", "uk-Cyrl-UA"}, "uk");
+    row("en_GB", {"en-GB", "en-Latn-GB"}, "");
+    row("C", {"C"}, "");
+    row("POSIX", {"POSIX"}, "");
+    row("LANGUAGE=pt_PT:en", {"pt-PT", "pt-Latn-PT", "en", "en-Latn-US", "en-US"}, "pt_BR");
+    row("LANGUAGE=en:de", {"en", "en-Latn-US", "en-US", "de", "de-Latn-DE", "de-DE"}, "");
+    row("LANGUAGE=nb:de", {"nb", "nb-Latn-NO", "nb-NO", "de", "de-Latn-DE", "de-DE"}, "de");
+    row("LANG=xx_YY, a language unknown", {"xx-YY", "C"}, "");
+    row("LANGUAGE=xx:tr", {"xx", "tr", "tr-Latn-TR", "tr-TR"}, "tr");
+    row("nothing set", {}, "");
+}
+
+void TestLanguages::catalogueForSession() {
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(QString, catalogue);
+    QStringList built;
+    for (const QString& file : QDir(":/i18n").entryList({"kestrova-soccer_*.qm"})) built << file.mid(16).chopped(3);
+    QCOMPARE(app::catalogueFor(uiLanguages, built), catalogue);
 }
 
 QTEST_MAIN(TestLanguages)
