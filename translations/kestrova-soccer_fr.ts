@@ -6,12 +6,12 @@
     <message>
         <source>One Player Controls</source>
         <extracomment>Window title of the keys screen before a one-player match (it shows the arrow keys; not game controllers): the window is 211 px wide, about 169 px beside the close box in GNOME&apos;s title font (Cantarell Bold 11 pt).</extracomment>
-        <translation>Commandes à un joueur</translation>
+        <translation>Commandes à 1 joueur</translation>
     </message>
     <message>
         <source>Two Player Controls</source>
         <extracomment>Window title of the keys screen before a two-player match (it shows the keys of both players; not game controllers): the window is 306 px wide, about 264 px beside the close box in GNOME&apos;s title font (Cantarell Bold 11 pt).</extracomment>
-        <translation>Commandes à deux joueurs</translation>
+        <translation>Commandes à 2 joueurs</translation>
     </message>
     <message>
         <source>Up:</source>
@@ -51,22 +51,22 @@
     <message>
         <source>Up arrow key</source>
         <extracomment>Read by screen readers only: the picture of the up arrow key on the keys screens.</extracomment>
-        <translation>Touche flèche haut</translation>
+        <translation>Flèche vers le haut</translation>
     </message>
     <message>
         <source>Down arrow key</source>
         <extracomment>Read by screen readers only: the picture of the down arrow key on the keys screens.</extracomment>
-        <translation>Touche flèche bas</translation>
+        <translation>Flèche vers le bas</translation>
     </message>
     <message>
         <source>Left arrow key</source>
         <extracomment>Read by screen readers only: the picture of the left arrow key on the keys screens.</extracomment>
-        <translation>Touche flèche gauche</translation>
+        <translation>Flèche vers la gauche</translation>
     </message>
     <message>
         <source>Right arrow key</source>
         <extracomment>Read by screen readers only: the picture of the right arrow key on the keys screens.</extracomment>
-        <translation>Touche flèche droite</translation>
+        <translation>Flèche vers la droite</translation>
     </message>
 </context>
 <context>
@@ -240,7 +240,7 @@ Le jeu ne prend aucun argument&#x202f;; les options standard de Qt, comme
     <message>
         <source>EXIT</source>
         <extracomment>The start-up screen&apos;s red button that ends the game: one word in white capitals drawn to fill a 51 x 24 px field, so a short word reads best. The word of the File menu&apos;s Exit.</extracomment>
-        <translation>FIN</translation>
+        <translation>QUITTER</translation>
     </message>
     <message>
         <source>Soccer ball</source>

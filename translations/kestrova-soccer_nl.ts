@@ -6,12 +6,12 @@
     <message>
         <source>One Player Controls</source>
         <extracomment>Window title of the keys screen before a one-player match (it shows the arrow keys; not game controllers): the window is 211 px wide, about 169 px beside the close box in GNOME&apos;s title font (Cantarell Bold 11 pt).</extracomment>
-        <translation>Besturing voor één speler</translation>
+        <translation>Besturing voor 1 speler</translation>
     </message>
     <message>
         <source>Two Player Controls</source>
         <extracomment>Window title of the keys screen before a two-player match (it shows the keys of both players; not game controllers): the window is 306 px wide, about 264 px beside the close box in GNOME&apos;s title font (Cantarell Bold 11 pt).</extracomment>
-        <translation>Besturing voor twee spelers</translation>
+        <translation>Besturing voor 2 spelers</translation>
     </message>
     <message>
         <source>Up:</source>
@@ -245,7 +245,7 @@ Het spel accepteert geen argumenten; de standaardopties van Qt, zoals
     <message>
         <source>Soccer ball</source>
         <extracomment>Read by screen readers only: the ball picture on the start-up screen, read right after the word above. Name the ball itself, not the sport, so that one word is not read twice.</extracomment>
-        <translation>Voetbal</translation>
+        <translation>Bal</translation>
     </message>
 </context>
 </TS>

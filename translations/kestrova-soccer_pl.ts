@@ -6,12 +6,12 @@
     <message>
         <source>One Player Controls</source>
         <extracomment>Window title of the keys screen before a one-player match (it shows the arrow keys; not game controllers): the window is 211 px wide, about 169 px beside the close box in GNOME&apos;s title font (Cantarell Bold 11 pt).</extracomment>
-        <translation>Sterowanie dla jednego gracza</translation>
+        <translation>Sterowanie: 1 gracz</translation>
     </message>
     <message>
         <source>Two Player Controls</source>
         <extracomment>Window title of the keys screen before a two-player match (it shows the keys of both players; not game controllers): the window is 306 px wide, about 264 px beside the close box in GNOME&apos;s title font (Cantarell Bold 11 pt).</extracomment>
-        <translation>Sterowanie dla dwóch graczy</translation>
+        <translation>Sterowanie: 2 graczy</translation>
     </message>
     <message>
         <source>Up:</source>
@@ -179,12 +179,12 @@ takie jak -platform, -display, -style i -qwindowgeometry.</translation>
     <message>
         <source>You Lost to %1 %2 - %3 !</source>
         <extracomment>The result of a one-player match the computer won, one line of a message box: %1 is the opponent&apos;s name (never translated, never given an ending), %2 the opponent&apos;s goals, %3 the player&apos;s.</extracomment>
-        <translation>Przegrana! %1 wygrywa %2:%3.</translation>
+        <translation>Porażka %3:%2! Wygrywa %1.</translation>
     </message>
     <message>
         <source>You Defeated %1 %2 - %3 !</source>
         <extracomment>The result of a one-player match the player won, one line of a message box: %1 is the opponent&apos;s name (never translated, never given an ending), %2 the player&apos;s goals, %3 the opponent&apos;s.</extracomment>
-        <translation>Wygrana! %1 przegrywa %3:%2.</translation>
+        <translation>Zwycięstwo %2:%3! Przegrywa %1.</translation>
     </message>
     <message>
         <source>Red Player Wins ! %1 - %2</source>
@@ -245,7 +245,7 @@ takie jak -platform, -display, -style i -qwindowgeometry.</translation>
     <message>
         <source>Soccer ball</source>
         <extracomment>Read by screen readers only: the ball picture on the start-up screen, read right after the word above. Name the ball itself, not the sport, so that one word is not read twice.</extracomment>
-        <translation>Piłka futbolowa</translation>
+        <translation>Piłka</translation>
     </message>
 </context>
 </TS>

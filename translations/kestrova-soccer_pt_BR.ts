@@ -6,12 +6,12 @@
     <message>
         <source>One Player Controls</source>
         <extracomment>Window title of the keys screen before a one-player match (it shows the arrow keys; not game controllers): the window is 211 px wide, about 169 px beside the close box in GNOME&apos;s title font (Cantarell Bold 11 pt).</extracomment>
-        <translation>Controles para um jogador</translation>
+        <translation>Teclas para 1 jogador</translation>
     </message>
     <message>
         <source>Two Player Controls</source>
         <extracomment>Window title of the keys screen before a two-player match (it shows the keys of both players; not game controllers): the window is 306 px wide, about 264 px beside the close box in GNOME&apos;s title font (Cantarell Bold 11 pt).</extracomment>
-        <translation>Controles para dois jogadores</translation>
+        <translation>Teclas para 2 jogadores</translation>
     </message>
     <message>
         <source>Up:</source>

@@ -6,12 +6,12 @@
     <message>
         <source>One Player Controls</source>
         <extracomment>Window title of the keys screen before a one-player match (it shows the arrow keys; not game controllers): the window is 211 px wide, about 169 px beside the close box in GNOME&apos;s title font (Cantarell Bold 11 pt).</extracomment>
-        <translation>Управление для одного игрока</translation>
+        <translation>Управление: 1 игрок</translation>
     </message>
     <message>
         <source>Two Player Controls</source>
         <extracomment>Window title of the keys screen before a two-player match (it shows the keys of both players; not game controllers): the window is 306 px wide, about 264 px beside the close box in GNOME&apos;s title font (Cantarell Bold 11 pt).</extracomment>
-        <translation>Управление для двух игроков</translation>
+        <translation>Управление: 2 игрока</translation>
     </message>
     <message>
         <source>Up:</source>
@@ -93,7 +93,7 @@ The game takes no arguments; Qt&apos;s standard options such as -platform,
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <extracomment>Command line: the error for an argument the game does not take, on one line of the terminal after the program&apos;s name. %1 is the argument as it was typed.</extracomment>
-        <translation>Неожиданный аргумент «%1».</translation>
+        <translation>Лишний аргумент «%1».</translation>
     </message>
 </context>
 <context>
@@ -179,12 +179,12 @@ The game takes no arguments; Qt&apos;s standard options such as -platform,
     <message>
         <source>You Lost to %1 %2 - %3 !</source>
         <extracomment>The result of a one-player match the computer won, one line of a message box: %1 is the opponent&apos;s name (never translated, never given an ending), %2 the opponent&apos;s goals, %3 the player&apos;s.</extracomment>
-        <translation>Поражение! %1 побеждает со счётом %2:%3.</translation>
+        <translation>Поражение! Соперник %1 победил со счётом %2:%3.</translation>
     </message>
     <message>
         <source>You Defeated %1 %2 - %3 !</source>
         <extracomment>The result of a one-player match the player won, one line of a message box: %1 is the opponent&apos;s name (never translated, never given an ending), %2 the player&apos;s goals, %3 the opponent&apos;s.</extracomment>
-        <translation>Победа! %1 проигрывает со счётом %3:%2.</translation>
+        <translation>Победа! Соперник %1 проиграл со счётом %3:%2.</translation>
     </message>
     <message>
         <source>Red Player Wins ! %1 - %2</source>

@@ -6,12 +6,12 @@
     <message>
         <source>One Player Controls</source>
         <extracomment>Window title of the keys screen before a one-player match (it shows the arrow keys; not game controllers): the window is 211 px wide, about 169 px beside the close box in GNOME&apos;s title font (Cantarell Bold 11 pt).</extracomment>
-        <translation>Kontroller för en spelare</translation>
+        <translation>Styrning för 1 spelare</translation>
     </message>
     <message>
         <source>Two Player Controls</source>
         <extracomment>Window title of the keys screen before a two-player match (it shows the keys of both players; not game controllers): the window is 306 px wide, about 264 px beside the close box in GNOME&apos;s title font (Cantarell Bold 11 pt).</extracomment>
-        <translation>Kontroller för två spelare</translation>
+        <translation>Styrning för 2 spelare</translation>
     </message>
     <message>
         <source>Up:</source>
@@ -240,12 +240,12 @@ Spelet tar inga argument; Qt:s standardflaggor som -platform,
     <message>
         <source>EXIT</source>
         <extracomment>The start-up screen&apos;s red button that ends the game: one word in white capitals drawn to fill a 51 x 24 px field, so a short word reads best. The word of the File menu&apos;s Exit.</extracomment>
-        <translation>SLUTA</translation>
+        <translation>AVSLUTA</translation>
     </message>
     <message>
         <source>Soccer ball</source>
         <extracomment>Read by screen readers only: the ball picture on the start-up screen, read right after the word above. Name the ball itself, not the sport, so that one word is not read twice.</extracomment>
-        <translation>Fotboll</translation>
+        <translation>Boll</translation>
     </message>
 </context>
 </TS>

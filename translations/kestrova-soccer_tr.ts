@@ -86,7 +86,7 @@
 The game takes no arguments; Qt&apos;s standard options such as -platform,
 -display, -style and -qwindowgeometry are accepted.</source>
         <extracomment>Command line, --help: the text above the options, in a terminal. Keep the three lines, each at most 80 columns; the option names stay as they are.</extracomment>
-        <translation>Yukarıdan görülen bir sahada, bir ya da iki oyunculu futbol.
+        <translation>Kuşbakışı bir sahada bir ya da iki kişilik futbol.
 Oyun argüman almaz; Qt&apos;nin -platform, -display, -style ve
 -qwindowgeometry gibi standart seçenekleri kabul edilir.</translation>
     </message>
@@ -212,7 +212,7 @@ Oyun argüman almaz; Qt&apos;nin -platform, -display, -style ve
     <message>
         <source>Opponent %1 of 5</source>
         <extracomment>Read by screen readers only, after an opponent&apos;s name on the opponent row: %1 is the portrait&apos;s place in the row, 1 (the easiest opponent) to 5 (the hardest).</extracomment>
-        <translation>Rakip %1 / 5</translation>
+        <translation>%1. rakip (toplam 5)</translation>
     </message>
 </context>
 <context>

@@ -93,7 +93,7 @@ The game takes no arguments; Qt&apos;s standard options such as -platform,
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <extracomment>Command line: the error for an argument the game does not take, on one line of the terminal after the program&apos;s name. %1 is the argument as it was typed.</extracomment>
-        <translation>意外的参数“%1”。</translation>
+        <translation>多余的参数“%1”。</translation>
     </message>
 </context>
 <context>
@@ -245,7 +245,7 @@ The game takes no arguments; Qt&apos;s standard options such as -platform,
     <message>
         <source>Soccer ball</source>
         <extracomment>Read by screen readers only: the ball picture on the start-up screen, read right after the word above. Name the ball itself, not the sport, so that one word is not read twice.</extracomment>
-        <translation>足球</translation>
+        <translation>球</translation>
     </message>
 </context>
 </TS>

@@ -1,11 +1,12 @@
 // Every language the program speaks, screen by screen, offscreen: each catalogue built into the
 // program is found for its language, every text on every screen is laid out whole inside its
-// control and its window and clear of the others, and the File menu's accelerators differ. Which
-// catalogue a session's languages choose.
+// control and its window and clear of the others, every window's title fits its title bar, and
+// the File menu's accelerators differ. Which catalogue a session's languages choose.
 //
 //   KESTROVA_LANGUAGE_SHOTS=folder   also saves a picture of every screen in every language
 #include <QAbstractButton>
 #include <QDir>
+#include <QFontDatabase>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTranslator>
@@ -14,6 +15,7 @@
 
 #include "app/texts.h"
 #include "app/translations.h"
+#include "app/twips.h"
 #include "app/widgets.h"
 #include "support/app_fixture.h"
 
@@ -62,6 +64,35 @@ QString badlyLaidOut(QWidget* window) {
     return {};
 }
 
+// A title bar as GNOME draws it around an X11 window (mutter, Adwaita theme): the title in its
+// default title font, Cantarell Bold 11 pt, centred where it can be and moved aside to keep clear
+// of the boxes at the right end: a close box, and a minimise box where the window asks for one.
+// The figures, in pixels at 96 dpi: 6 of padding at each end of the bar, boxes 24 wide and 6
+// apart, and 6 kept between the title and the nearest box.
+constexpr int kBarPadding = 6, kBox = 24, kBoxSpacing = 6, kTitleGap = 6;
+
+QFont titleFont() {
+    QFont font(QStringLiteral("Cantarell"));
+    font.setPointSizeF(11);
+    font.setBold(true);
+    return font;
+}
+
+// What is wrong with a window's title in its bar, or nothing.
+QString titleCutOff(const QWidget* window) {
+    const bool minimiseBox = window->windowFlags() & Qt::WindowMinimizeButtonHint;
+    const int boxes = kBox + (minimiseBox ? kBoxSpacing + kBox : 0);
+    const int room = window->width() - 2 * kBarPadding - kTitleGap - boxes;
+    const QImage at96dpi(1, 1, QImage::Format_RGB32);  // a title's points in pixels at 96 dpi
+    const double needs = QFontMetricsF(titleFont(), &at96dpi).horizontalAdvance(window->windowTitle());
+    if (needs <= room) return {};
+    return QString("title \"%1\" needs %2 px of its %3 px window's title bar, has %4")
+        .arg(window->windowTitle())
+        .arg(needs, 0, 'f', 1)
+        .arg(window->width())
+        .arg(room);
+}
+
 // The accelerator letters of a menu's items, lower case.
 QString accelerators(const QStringList& captions) {
     QString letters;
@@ -105,6 +136,7 @@ void TestLanguages::everyScreen() {
         QVERIFY(QCoreApplication::installTranslator(&translator));
     }
     const auto cleanup = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    QVERIFY2(QFontDatabase::families().contains("Cantarell"), "the title bars' font: fonts-cantarell");
     const QString shots = qEnvironmentVariable("KESTROVA_LANGUAGE_SHOTS");
     auto check = [&](QWidget* window, const char* what) {
         QVERIFY2(window && window->isVisible(), what);
@@ -112,6 +144,9 @@ void TestLanguages::everyScreen() {
             window->grab().save(QString("%1/%2-%3.png").arg(shots, language.isEmpty() ? "en" : language, what));
         const QString bad = badlyLaidOut(window);
         QVERIFY2(bad.isEmpty(), qPrintable(QString("%1: %2").arg(what, bad)));
+        QCOMPARE(app::zoomOf(window), 1.0);
+        const QString cut = titleCutOff(window);
+        QVERIFY2(cut.isEmpty(), qPrintable(QString("%1: %2").arg(what, cut)));
     };
 
     App app;
