@@ -26,14 +26,27 @@ struct Row {
 
 // The texts are translated where they are shown; the key letters name keys and stay as they are.
 constexpr std::array<Row, 4> kRows = {{
-    {0, QT_TRANSLATE_NOOP("Controls", "Up:"), ":/arrow_up.svg", QT_TRANSLATE_NOOP("Controls", "Up arrow key"), "W",
-     1608},
-    {1, QT_TRANSLATE_NOOP("Controls", "Down:"), ":/arrow_down.svg", QT_TRANSLATE_NOOP("Controls", "Down arrow key"),
-     "S", 1644},
-    {2, QT_TRANSLATE_NOOP("Controls", "Left:"), ":/arrow_left.svg", QT_TRANSLATE_NOOP("Controls", "Left arrow key"),
-     "A", 1644},
-    {3, QT_TRANSLATE_NOOP("Controls", "Right:"), ":/arrow_right.svg", QT_TRANSLATE_NOOP("Controls", "Right arrow key"),
-     "D", 1644},
+    {0,
+     //: Keys screens: the label before the key that moves a player up (12 pt), about 88 px before
+     //: the next column; a longer word moves the columns right and widens the window.
+     QT_TRANSLATE_NOOP("Controls", "Up:"), ":/arrow_up.svg",
+     //: Read by screen readers only: the picture of the up arrow key on the keys screens.
+     QT_TRANSLATE_NOOP("Controls", "Up arrow key"), "W", 1608},
+    {1,
+     //: Keys screens: the label before the key that moves a player down (12 pt), about 88 px.
+     QT_TRANSLATE_NOOP("Controls", "Down:"), ":/arrow_down.svg",
+     //: Read by screen readers only: the picture of the down arrow key on the keys screens.
+     QT_TRANSLATE_NOOP("Controls", "Down arrow key"), "S", 1644},
+    {2,
+     //: Keys screens: the label before the key that moves a player left (12 pt), about 88 px.
+     QT_TRANSLATE_NOOP("Controls", "Left:"), ":/arrow_left.svg",
+     //: Read by screen readers only: the picture of the left arrow key on the keys screens.
+     QT_TRANSLATE_NOOP("Controls", "Left arrow key"), "A", 1644},
+    {3,
+     //: Keys screens: the label before the key that moves a player right (12 pt), about 88 px.
+     QT_TRANSLATE_NOOP("Controls", "Right:"), ":/arrow_right.svg",
+     //: Read by screen readers only: the picture of the right arrow key on the keys screens.
+     QT_TRANSLATE_NOOP("Controls", "Right arrow key"), "D", 1644},
 }};
 
 // A text of these screens in the player's language.
@@ -66,6 +79,9 @@ void ControlsWindow::build() {
 }
 
 void ControlsWindow::buildOnePlayer() {
+    //: Window title of the keys screen before a one-player match (it shows the arrow keys; not
+    //: game controllers): the window is 211 px wide, about 169 px beside the close box in GNOME's
+    //: title font (Cantarell Bold 11 pt).
     setUpScreen(this, "frmControls", text(QT_TRANSLATE_NOOP("Controls", "One Player Controls")), colour::black, 3165,
                 3075);
     std::vector<QWidget*> labels, pictures;
@@ -76,12 +92,17 @@ void ControlsWindow::buildOnePlayer() {
         pictures.push_back(makePicture(this, QString("Image%1").arg(row.y + 1), row.arrow, 2280, y, kArrowSize,
                                        kArrowSize, text(row.arrowName)));
     }
+    //: Keys screens: the button that starts the match, about 81 px; a longer text widens the
+    //: button around its centre.
     auto* start = new PushButton(this, "cmdStartGame", text(QT_TRANSLATE_NOOP("Controls", "Start Game")), 960, 2400,
                                  1212, 324);
     spreadColumns({labels, pictures}, start, {});
 }
 
 void ControlsWindow::buildTwoPlayer() {
+    //: Window title of the keys screen before a two-player match (it shows the keys of both
+    //: players; not game controllers): the window is 306 px wide, about 264 px beside the close
+    //: box in GNOME's title font (Cantarell Bold 11 pt).
     setUpScreen(this, "frmControls2", text(QT_TRANSLATE_NOOP("Controls", "Two Player Controls")), colour::black, 4590,
                 3690);
     auto label = [this](const QString& shown, int x, int y, const QColor& c, Qt::Alignment align = Qt::AlignLeft,
@@ -91,8 +112,10 @@ void ControlsWindow::buildTwoPlayer() {
     };
     // Four columns: Red's labels and keys, Blue's labels and keys; a heading over each player's.
     std::vector<QWidget*> columns[4];
+    //: Two-player keys screen: the heading over red's keys (12 pt), about 130 px.
     QWidget* red = label(text(QT_TRANSLATE_NOOP("Controls", "Player 1")), 720, 120, colour::red, Qt::AlignHCenter,
                          "Player 1");
+    //: Two-player keys screen: the heading over blue's keys (12 pt), about 130 px.
     QWidget* blue = label(text(QT_TRANSLATE_NOOP("Controls", "Player 2")), 3000, 120, colour::blue, Qt::AlignHCenter,
                           "Player 2");
     for (const Row& row : kRows) {
@@ -103,8 +126,7 @@ void ControlsWindow::buildTwoPlayer() {
         columns[3].push_back(makePicture(this, QString("Image%1").arg(row.y + 1), row.arrow, 3960, y, kArrowSize,
                                          kArrowSize, text(row.arrowName)));
     }
-    auto* start = new PushButton(this, "cmdStartGame", text(QT_TRANSLATE_NOOP("Controls", "Start Game")), 1680, 3120,
-                                 1212, 324);
+    auto* start = new PushButton(this, "cmdStartGame", text("Start Game"), 1680, 3120, 1212, 324);  // marked above
     spreadColumns({columns[0], columns[1], columns[2], columns[3]}, start, {{red, 0}, {blue, 2}});
 }
 

@@ -20,8 +20,13 @@ namespace kestrova::app {
 namespace {
 
 struct Options {
-    QCommandLineOption help{{"h", "help"}, QCoreApplication::translate("Launch", "Show this help and exit.")};
+    QCommandLineOption help{{"h", "help"},
+                            //: Command line, --help: what -h, --help does, on one line after the
+                            //: option names (about 60 columns).
+                            QCoreApplication::translate("Launch", "Show this help and exit.")};
     QCommandLineOption version{{"v", "version"},
+                               //: Command line, --help: what -v, --version does, on one line after
+                               //: the option names (about 60 columns).
                                QCoreApplication::translate("Launch", "Show the name and version and exit.")};
 };
 
@@ -30,6 +35,8 @@ struct Options {
 void describe(QCommandLineParser& parser, const Options& options) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
+        //: Command line, --help: the text above the options, in a terminal. Keep the three lines,
+        //: each at most 80 columns; the option names stay as they are.
         QCoreApplication::translate("Launch",
                                     "Soccer on a pitch seen from above, for one or two players.\n"
                                     "The game takes no arguments; Qt's standard options such as -platform,\n"
@@ -215,6 +222,8 @@ std::optional<int> rejectArguments(const QStringList& arguments) {
     if (!parser.parse(arguments)) {
         error = parser.errorText();
     } else if (!parser.positionalArguments().isEmpty()) {
+        //: Command line: the error for an argument the game does not take, on one line of the
+        //: terminal after the program's name. %1 is the argument as it was typed.
         error = QCoreApplication::translate("Launch", "Unexpected argument '%1'.")
                     .arg(parser.positionalArguments().constFirst());
     } else {

@@ -47,6 +47,8 @@ constexpr int kPortraitLeft[5] = {3720, 4560, 5520, 6480, 7320};
 MatchWindow::MatchWindow(AppContext& context, MatchKind kind) : QMainWindow(nullptr), context_(context) {
     const bool one = kind == MatchKind::OnePlayer;
     setObjectName(one ? "frmPlayer1" : "frmPlayer2");
+    //: The match window's title: the window is 792 px wide, about 720 px beside the minimise and
+    //: close boxes.
     setWindowTitle(text(QT_TRANSLATE_NOOP("Match", "Kestrova Soccer")));
     setWindowFlags(fixedWindowFlags(true));
 
@@ -74,7 +76,11 @@ void MatchWindow::buildPitch() {
     setCentralWidget(pitch_);
     MatchView::Widgets widgets = buildLabels();
     // The pieces over every label.
+    //: Read by screen readers only: the red piece on the pitch (the computer's in a one-player
+    //: match).
     widgets.red = new PlayerPiece(pitch_, "Red", colour::red, text(QT_TRANSLATE_NOOP("Match", "Red player")));
+    //: Read by screen readers only: the blue piece on the pitch (the player's in a one-player
+    //: match).
     widgets.blue = new PlayerPiece(pitch_, "Blue", colour::blue, text(QT_TRANSLATE_NOOP("Match", "Blue player")));
     widgets.ball = new BallPiece(pitch_);
     view_ = std::make_unique<MatchView>(widgets);
@@ -114,9 +120,13 @@ MatchState& MatchWindow::stateForWriting() {
 }
 
 void MatchWindow::buildMenu() {
+    //: The match window's only menu. '&' goes before the accelerator letter (Japanese and Chinese:
+    //: the text, then the letter in brackets, "(&F)").
     QMenu* file = menuBar()->addMenu(text(QT_TRANSLATE_NOOP("Match", "&File")));
     file->setObjectName("mnuFIle");
     file->menuAction()->setObjectName("mnuFIle");
+    //: File menu: starts the match again (F1). Its '&' letter differs from those of Pause,
+    //: Continue and Exit.
     mnuNewGame_ = file->addAction(text(QT_TRANSLATE_NOOP("Match", "&New Game")));
     mnuNewGame_->setObjectName("mnuNewGame");
     mnuNewGame_->setShortcut(Qt::Key_F1);
@@ -124,6 +134,9 @@ void MatchWindow::buildMenu() {
     mnuPause_->setObjectName("mnuPause");
     mnuPause_->setShortcut(Qt::Key_F2);
     file->addSeparator()->setObjectName("mnuSeperator");
+    //: File menu: leaves the match for the start-up screen, as the start-up screen's EXIT button
+    //: leaves the game; use the same word. Its '&' letter differs from those of New Game, Pause and
+    //: Continue.
     mnuExit_ = file->addAction(text(QT_TRANSLATE_NOOP("Match", "E&xit")));
     mnuExit_->setObjectName("mnuExit");
     // The menu of a window that is hidden, or under a modal box, does nothing (only assistive
@@ -155,9 +168,11 @@ MatchView::Widgets MatchWindow::buildLabels() {
     MatchView::Widgets w;
     w.redGoals = makeLabel(pitch_, "RedGoals", "0", 240, 120, comicFont(48), colour::red);
     setColours(w.redGoals, colour::red, &green);
+    //: Read by screen readers only, after the number: red's goals, at the top left of the pitch.
     w.redGoals->setAccessibleDescription(text(QT_TRANSLATE_NOOP("Match", "Red goals")));
     w.blueGoals = makeLabel(pitch_, "BlueGoals", "0", 11064, 120, comicFont(48), colour::blue, Qt::AlignRight);
     setColours(w.blueGoals, colour::blue, &green);
+    //: Read by screen readers only, after the number: blue's goals, at the top right of the pitch.
     w.blueGoals->setAccessibleDescription(text(QT_TRANSLATE_NOOP("Match", "Blue goals")));
     w.time = makeLabel(pitch_, "lblTime", timeText(pitch::kMatchSeconds), one ? 9240 : 9216, 7764, comicFont(12),
                        colour::black, Qt::AlignRight, QStringLiteral("Time Remaining : 90"));
@@ -174,6 +189,8 @@ MatchView::Widgets MatchWindow::buildLabels() {
     }
     if (!one) return w;
 
+    //: One-player match: the label at the bottom left of the pitch (12 pt Comic), until the
+    //: opponent's name follows it (see "Opponent : %1"); about 360 px up to the centre line.
     lblOpponent_ = makeLabel(pitch_, "lblOpponent", text(QT_TRANSLATE_NOOP("Match", "Opponent :")), 240, 7760,
                              comicFont(12), colour::black);
     opponentPortrait_ = new QLabel(pitch_);
@@ -254,6 +271,9 @@ void MatchWindow::setOpponent(int index) {
 
 void MatchWindow::showOpponent(int index) {
     if (!lblOpponent_ || index < 1 || index > 5) return;
+    //: One-player match: the label at the bottom left of the pitch (12 pt Comic), about 360 px up to
+    //: the centre line. %1 is the opponent's name (Torbek, Mirrus, Kaspen, Fennic or Olbran), never
+    //: translated and never given an ending.
     setLabelText(lblOpponent_, text(QT_TRANSLATE_NOOP("Match", "Opponent : %1")).arg(toQString(roster::name(index))));
     opponentPortrait_->setPixmap(portraits_[static_cast<std::size_t>(index - 1)]->pixmap());
 }

@@ -90,6 +90,7 @@ void PlayerPiece::paintEvent(QPaintEvent*) {
 
 BallPiece::BallPiece(QWidget* parent) : QWidget(parent) {
     setObjectName("Ball");
+    //: Read by screen readers only: the ball on the pitch.
     setAccessibleName(QCoreApplication::translate("Match", "Ball"));
     resize(pxSize(parent, pitch::kBallSize, pitch::kBallSize));
     setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -238,6 +238,7 @@ void ScreenFlow::showStartUpForExit() {
 // and deleted meanwhile, and the match is over all the same.
 void ScreenFlow::showResult(MatchWindow* window, const QString& text) {
     QPointer<MatchWindow> match(window);
+    //: The title of the message box that tells a match's result.
     context_.messageBox.warning(window->isVisible() ? window : nullptr,
                                 QCoreApplication::translate("Result", "Kestrova Soccer"), text);
     if (ended_) return;

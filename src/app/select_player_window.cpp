@@ -67,6 +67,8 @@ Portrait::Portrait(QWidget* parent, int index) : QLabel(parent), index_(index) {
     setCursor(Qt::PointingHandCursor);
     const QString name = QString::fromUtf8(roster::name(index).data(), static_cast<int>(roster::name(index).size()));
     setAccessibleName(name);
+    //: Read by screen readers only, after an opponent's name on the opponent row: %1 is the
+    //: portrait's place in the row, 1 (the easiest opponent) to 5 (the hardest).
     setAccessibleDescription(QCoreApplication::translate("SelectPlayer", "Opponent %1 of 5").arg(index));
 }
 
@@ -95,6 +97,8 @@ void Portrait::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 SelectPlayerWindow::SelectPlayerWindow() : QWidget(nullptr) {
+    //: Window title of the row of computer opponents: the window is 460 px wide, about 418 px
+    //: beside the close box in GNOME's title font (Cantarell Bold 11 pt).
     setUpScreen(this, "frmSelectPlayer", QCoreApplication::translate("SelectPlayer", "Select Opponent"), colour::navy,
                 kWidth, kHeight);
     setFocusPolicy(Qt::StrongFocus);  // no control takes the focus: the window gets the keys

@@ -17,6 +17,8 @@ constexpr int kHeight = 3195;
 }  // namespace
 
 StartUpWindow::StartUpWindow() : QWidget(nullptr) {
+    //: The start-up screen's window title, in the title bar of a window 211 px wide: about 169 px
+    //: beside the close box in GNOME's title font (Cantarell Bold 11 pt).
     setUpScreen(this, "frmStartUp", QCoreApplication::translate("StartUp", "Kestrova Soccer"), colour::black, kWidth,
                 kHeight);
 }
@@ -46,15 +48,25 @@ void StartUpWindow::makeContents() {
         widenAroundCentre(label, textWidth);
     };
     title("Label1", QStringLiteral("Kestrova"), 756, 120, 13.5, 1776);
+    //: The start-up screen's big yellow word under "Kestrova" (24 pt Comic bold): about 106 px; a
+    //: longer word grows around the centre, up to the window's 211 px.
     title("Label2", QCoreApplication::translate("StartUp", "Soccer"), 852, 480, 24, 1584);
+    //: Read by screen readers only: the ball picture on the start-up screen, read right after the
+    //: word above. Name the ball itself, not the sport, so that one word is not read twice.
     makePicture(this, "Image2", ":/ball.svg", 1320, 1200, 492, 492,
                 QCoreApplication::translate("StartUp", "Soccer ball"));
+    //: Start-up screen button that opens the row of computer opponents: about 97 px; a longer
+    //: text widens the button around its centre, up to the window's 211 px.
     auto* one = new PushButton(this, "cmd1Player", QCoreApplication::translate("StartUp", "1 Player Game"), 840, 1920,
                                1452, 324);
+    //: Start-up screen button that shows the keys for two players at one keyboard: about 97 px;
+    //: a longer text widens the button around its centre, up to the window's 211 px.
     auto* two = new PushButton(this, "cmd2Player", QCoreApplication::translate("StartUp", "2 Player Game"), 840, 2520,
                                1452, 324);
     // The word EXIT in white capitals on a red field: ours in English, another language's word
     // drawn in its place.
+    //: The start-up screen's red button that ends the game: one word in white capitals drawn to
+    //: fill a 51 x 24 px field, so a short word reads best. The word of the File menu's Exit.
     auto* end = new PictureButton(this, "imgEnd", ":/exit.svg", 2400, 2880, 768, 360,
                                   QCoreApplication::translate("StartUp", "EXIT"), QStringLiteral("EXIT"));
     connect(one, &QPushButton::clicked, this, [this] {

@@ -1,10 +1,12 @@
 // Every language the program speaks, screen by screen, offscreen: each catalogue built into the
 // program is found for its language, every text on every screen is laid out whole inside its
-// control and its window and clear of the others, and the File menu's accelerators differ.
+// control and its window and clear of the others, every window's title fits its title bar, and
+// the File menu's accelerators differ. Which catalogue a session's languages choose.
 //
 //   KESTROVA_LANGUAGE_SHOTS=folder   also saves a picture of every screen in every language
 #include <QAbstractButton>
 #include <QDir>
+#include <QFontDatabase>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTranslator>
@@ -12,6 +14,8 @@
 #include <memory>
 
 #include "app/texts.h"
+#include "app/translations.h"
+#include "app/twips.h"
 #include "app/widgets.h"
 #include "support/app_fixture.h"
 
@@ -60,6 +64,35 @@ QString badlyLaidOut(QWidget* window) {
     return {};
 }
 
+// A title bar as GNOME draws it around an X11 window (mutter, Adwaita theme): the title in its
+// default title font, Cantarell Bold 11 pt, centred where it can be and moved aside to keep clear
+// of the boxes at the right end: a close box, and a minimise box where the window asks for one.
+// The figures, in pixels at 96 dpi: 6 of padding at each end of the bar, boxes 24 wide and 6
+// apart, and 6 kept between the title and the nearest box.
+constexpr int kBarPadding = 6, kBox = 24, kBoxSpacing = 6, kTitleGap = 6;
+
+QFont titleFont() {
+    QFont font(QStringLiteral("Cantarell"));
+    font.setPointSizeF(11);
+    font.setBold(true);
+    return font;
+}
+
+// What is wrong with a window's title in its bar, or nothing.
+QString titleCutOff(const QWidget* window) {
+    const bool minimiseBox = window->windowFlags() & Qt::WindowMinimizeButtonHint;
+    const int boxes = kBox + (minimiseBox ? kBoxSpacing + kBox : 0);
+    const int room = window->width() - 2 * kBarPadding - kTitleGap - boxes;
+    const QImage at96dpi(1, 1, QImage::Format_RGB32);  // a title's points in pixels at 96 dpi
+    const double needs = QFontMetricsF(titleFont(), &at96dpi).horizontalAdvance(window->windowTitle());
+    if (needs <= room) return {};
+    return QString("title \"%1\" needs %2 px of its %3 px window's title bar, has %4")
+        .arg(window->windowTitle())
+        .arg(needs, 0, 'f', 1)
+        .arg(window->width())
+        .arg(room);
+}
+
 // The accelerator letters of a menu's items, lower case.
 QString accelerators(const QStringList& captions) {
     QString letters;
@@ -80,6 +113,8 @@ private slots:
     void everyScreen();
     void englishAsItWas_data();
     void englishAsItWas();
+    void catalogueForSession_data();
+    void catalogueForSession();
 };
 
 void TestLanguages::everyScreen_data() {
@@ -101,6 +136,7 @@ void TestLanguages::everyScreen() {
         QVERIFY(QCoreApplication::installTranslator(&translator));
     }
     const auto cleanup = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    QVERIFY2(QFontDatabase::families().contains("Cantarell"), "the title bars' font: fonts-cantarell");
     const QString shots = qEnvironmentVariable("KESTROVA_LANGUAGE_SHOTS");
     auto check = [&](QWidget* window, const char* what) {
         QVERIFY2(window && window->isVisible(), what);
@@ -108,6 +144,9 @@ void TestLanguages::everyScreen() {
             window->grab().save(QString("%1/%2-%3.png").arg(shots, language.isEmpty() ? "en" : language, what));
         const QString bad = badlyLaidOut(window);
         QVERIFY2(bad.isEmpty(), qPrintable(QString("%1: %2").arg(what, bad)));
+        QCOMPARE(app::zoomOf(window), 1.0);
+        const QString cut = titleCutOff(window);
+        QVERIFY2(cut.isEmpty(), qPrintable(QString("%1: %2").arg(what, cut)));
     };
 
     App app;
@@ -169,6 +208,48 @@ void TestLanguages::englishAsItWas() {
     QCOMPARE(app::timeText(89), QString("Time Remaining : 89"));
     QCOMPARE(app::timeText(-1), QString("Time Remaining : -1"));
     QCOMPARE(app::pauseCaption(false), QString("&Continue"));
+}
+
+void TestLanguages::catalogueForSession_data() {
+    // The languages as QLocale::system().uiLanguages() lists them for what people set in LANG or
+    // LANGUAGE (Qt adds each tag's likely script).
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<QString>("catalogue");
+    auto row = [](const char* set, const QStringList& languages, const char* catalogue) {
+        QTest::newRow(set) << languages << QString(catalogue);
+    };
+    row("de_AT", {"de-AT", "de-Latn-AT"}, "de");
+    row("fr_CA", {"fr-CA", "fr-Latn-CA"}, "fr");
+    row("nl_BE", {"nl-BE", "nl-Latn-BE"}, "nl");
+    row("sv_FI", {"sv-FI", "sv-Latn-FI"}, "sv");
+    row("es_MX", {"es-MX", "es-Latn-MX"}, "es");
+    row("pt_BR", {"pt-BR", "pt-Latn-BR"}, "pt_BR");
+    row("pt_PT: the Portuguese we have", {"pt-PT", "pt-Latn-PT"}, "pt_BR");
+    row("zh_CN", {"zh-CN", "zh-Hans-CN"}, "zh_CN");
+    row("zh_SG: Simplified", {"zh-SG", "zh-Hans-SG"}, "zh_CN");
+    row("zh_TW: Traditional", {"zh-TW", "zh-Hant-TW"}, "");
+    row("zh_HK: Traditional", {"zh-HK", "zh-Hant-HK"}, "");
+    row("zh_TW and its shorter forms", {"zh-Hant-TW", "zh-TW", "zh-Hant", "zh"}, "");
+    row("LANGUAGE=zh_HK:zh_CN", {"zh-HK", "zh-Hant-HK", "zh-CN", "zh-Hans-CN", "zh"}, "zh_CN");
+    row("ja_JP", {"ja-JP", "ja-Jpan-JP"}, "ja");
+    row("uk_UA", {"uk-UA", "uk-Cyrl-UA"}, "uk");
+    row("en_GB", {"en-GB", "en-Latn-GB"}, "");
+    row("C", {"C"}, "");
+    row("POSIX", {"POSIX"}, "");
+    row("LANGUAGE=pt_PT:en", {"pt-PT", "pt-Latn-PT", "en", "en-Latn-US", "en-US"}, "pt_BR");
+    row("LANGUAGE=en:de", {"en", "en-Latn-US", "en-US", "de", "de-Latn-DE", "de-DE"}, "");
+    row("LANGUAGE=nb:de", {"nb", "nb-Latn-NO", "nb-NO", "de", "de-Latn-DE", "de-DE"}, "de");
+    row("LANG=xx_YY, a language unknown", {"xx-YY", "C"}, "");
+    row("LANGUAGE=xx:tr", {"xx", "tr", "tr-Latn-TR", "tr-TR"}, "tr");
+    row("nothing set", {}, "");
+}
+
+void TestLanguages::catalogueForSession() {
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(QString, catalogue);
+    QStringList built;
+    for (const QString& file : QDir(":/i18n").entryList({"kestrova-soccer_*.qm"})) built << file.mid(16).chopped(3);
+    QCOMPARE(app::catalogueFor(uiLanguages, built), catalogue);
 }
 
 QTEST_MAIN(TestLanguages)

@@ -12,7 +12,7 @@ from atspi import application, find, press, visible_windows, wait_for
 
 EXPECTED = {
     "de": {"start-up": "Kestrova Fußball", "buttons": ["1 Spieler", "2 Spieler", "ENDE"],
-           "controls": "Steuerung für zwei Spieler", "start": "Spielen", "match": "Kestrova Fußball",
+           "controls": "Steuerung für 2 Spieler", "start": "Spielen", "match": "Kestrova Fußball",
            "menu": "Datei", "items": ["Neues Spiel", "Pause", "Beenden"]},
     "C": {"start-up": "Kestrova Soccer", "buttons": ["1 Player Game", "2 Player Game", "EXIT"],
           "controls": "Two Player Controls", "start": "Start Game", "match": "Kestrova Soccer",
