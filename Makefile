@@ -65,7 +65,7 @@ package:
 # about a quarter of an hour. Logs in build-debian13/.
 test-debian13:
 	./scripts/install-deps build run package
-	scripts/test-debian13
+	WERROR=$(WERROR) scripts/test-debian13
 
 # Takes minutes: two whole package builds, one after the other.
 reproducible-check:
