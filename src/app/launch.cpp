@@ -80,11 +80,16 @@ QStringList unknownPlatformPlugins() {
     return unknown;
 }
 
-// Names the unknown plugins and the ones Qt has, from the list in Qt's own fatal message.
-QString unknownPlugins(const QStringList& names, const QString& fatalText) {
+// The list of the plugins Qt has, in Qt's own fatal message.
+QRegularExpressionMatch availablePlugins(const QString& fatalText) {
     static const QRegularExpression availableLine(R"(^Available platform plugins are: (.*)\.$)",
                                                   QRegularExpression::MultilineOption);
-    const auto available = availableLine.match(fatalText);
+    return availableLine.match(fatalText);
+}
+
+// Names the unknown plugins and the ones Qt has.
+QString unknownPlugins(const QStringList& names, const QString& fatalText) {
+    const auto available = availablePlugins(fatalText);
     const QString unknown = QString(names.size() > 1 ? "unknown Qt platform plugins \"%1\""
                                                      : "unknown Qt platform plugin \"%1\"")
                                 .arg(names.join("\", \""));
@@ -105,8 +110,9 @@ std::string notEnoughMemory() {
     return "not enough memory within the address-space limit of " + std::to_string(*limit) + " KiB (ulimit -v)";
 }
 
-// Whether Qt's platform plugin started and found no session to connect to. A plugin that Qt
-// found but could not start, without such a word, could not be loaded at all.
+// Whether Qt's platform plugin started and found no session to connect to. Under an address-space
+// limit, a plugin that Qt found but could not start without such a word, or no plugin found at
+// all, is one that could not be loaded.
 bool sessionRefused() {
     for (const HeldMessage& message : heldMessages) {
         if (message.text.contains("connect to display") || message.text.contains("wl_display")) return true;
@@ -122,12 +128,15 @@ void holdStartUpMessage(QtMsgType type, const QMessageLogContext& context, const
         return;
     }
     const QStringList unknown = unknownPlatformPlugins();
+    const bool misnamed = !unknown.isEmpty() && availablePlugins(text).hasMatch();
     if (!text.contains("no Qt platform plugin could be initialized")) {
         std::fprintf(stderr, "%s: %s\n", programName.c_str(), qPrintable(text));
-    } else if (!unknown.isEmpty()) {
+    } else if (misnamed) {
         std::fprintf(stderr, "%s: %s\n", programName.c_str(), qPrintable(unknownPlugins(unknown, text)));
     } else if (addressSpaceLimitKiB() && !sessionRefused()) {
         std::fprintf(stderr, "%s: %s to load Qt's platform plugin\n", programName.c_str(), notEnoughMemory().c_str());
+    } else if (!unknown.isEmpty()) {
+        std::fprintf(stderr, "%s: %s\n", programName.c_str(), qPrintable(unknownPlugins(unknown, text)));
     } else {
         std::fprintf(stderr, "%s: %s; start it from a desktop session, or on a virtual screen with: xvfb-run %s\n",
                      programName.c_str(), missingSession().c_str(), programName.c_str());
