@@ -19,6 +19,7 @@
 
 #include "match/match.h"
 #include "match/match_timers.h"
+#include "opponent/brain.h"
 #include "platform/clock_random.h"
 #include "platform/virtual_clock.h"
 
@@ -105,7 +106,7 @@ Outcome playMatch(Workload workload, int opponent) {
                 if (timer == MatchTimer::Countdown) clock.setInterval(ids[timer], pitch::kSecondMs);
                 return;
             }
-            const ClockTick tick = runTick(timer, s, program, random);
+            const ClockTick tick = runTick(timer, s, program, random, brainTick);
             if (!tick.counted) return;
             clock.setInterval(ids[timer], pitch::kSecondMs);
             if (!tick.matchOver) return;

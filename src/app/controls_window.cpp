@@ -8,9 +8,14 @@
 #include <climits>
 #include <vector>
 
+#include "buttons.h"
 #include "fonts.h"
+#include "input_guard.h"
+#include "pictures.h"
+#include "placement.h"
+#include "text_label.h"
 #include "twips.h"
-#include "widgets.h"
+#include "window_setup.h"
 
 namespace kestrova::app {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "match/match_state.h"
-#include "widgets.h"
+#include "zoom.h"
 
 namespace kestrova::app {
 

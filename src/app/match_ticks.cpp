@@ -1,5 +1,6 @@
 #include "match_ticks.h"
 
+#include "opponent/brain.h"
 #include "opponent/game_library.h"
 
 namespace kestrova::app {
@@ -31,7 +32,7 @@ void MatchTicks::tick(MatchTimer timer) {
     const MatchState before = quiet ? state_ : MatchState{};
     const long draws = random_.draws;
     if (!quiet) idleTimers_ = 0;
-    const ClockTick clock = runTick(timer, state_, program_, random_);
+    const ClockTick clock = runTick(timer, state_, program_, random_, brainTick);
     // The clock's own tick may show the result and run Exit: it hears of it last.
     if (quiet) noteIdleTick(timer, state_ == before && random_.draws == draws);
     if (timer == MatchTimer::Countdown) countdown_(clock);

@@ -12,14 +12,18 @@
 
 #include "fonts.h"
 #include "input/key_codes.h"
+#include "input_guard.h"
 #include "match/match.h"
 #include "match_ticks.h"
 #include "match_view.h"
 #include "opponent/roster.h"
+#include "pictures.h"
 #include "pieces.h"
+#include "placement.h"
+#include "text_label.h"
 #include "texts.h"
 #include "twips.h"
-#include "widgets.h"
+#include "window_setup.h"
 
 namespace kestrova::app {
 namespace {

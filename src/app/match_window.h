@@ -13,7 +13,7 @@
 #include "match/match_state.h"
 #include "match_view.h"
 #include "platform/scheduler.h"
-#include "widgets.h"
+#include "zoom.h"
 
 class QAction;
 class QLabel;

@@ -8,8 +8,8 @@
 #include <cmath>
 
 #include "fonts.h"
+#include "pictures.h"
 #include "twips.h"
-#include "widgets.h"
 
 namespace kestrova::app {
 namespace {

@@ -12,6 +12,7 @@
 
 #include "controls_window.h"
 #include "match_window.h"
+#include "placement.h"
 #include "select_player_window.h"
 #include "start_up_window.h"
 

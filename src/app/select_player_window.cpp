@@ -8,9 +8,11 @@
 #include <QMouseEvent>
 
 #include "fonts.h"
+#include "input_guard.h"
 #include "opponent/roster.h"
+#include "pictures.h"
 #include "twips.h"
-#include "widgets.h"
+#include "window_setup.h"
 
 namespace kestrova::app {
 namespace {

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <array>
 
-#include "widgets.h"
+#include "zoom.h"
 
 namespace kestrova::app {
 

@@ -4,9 +4,14 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 
+#include "buttons.h"
 #include "fonts.h"
+#include "input_guard.h"
+#include "pictures.h"
+#include "placement.h"
+#include "text_label.h"
 #include "twips.h"
-#include "widgets.h"
+#include "window_setup.h"
 
 namespace kestrova::app {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <QWidget>
 
-#include "widgets.h"
+#include "zoom.h"
 
 namespace kestrova::app {
 

@@ -1,21 +1,17 @@
 #pragma once
 // Places and sizes are designed in twips. A window is drawn at 15 twips a pixel (96 dpi) times its
-// zoom: 1 wherever it fits its screen, less where it would not (see fitToScreen in widgets.h).
+// zoom: 1 wherever it fits its screen, less where it would not (see fitToScreen in placement.h).
 // Qt's high-DPI scaling takes it from there on larger screens. The rules never see pixels.
-#include <QFont>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <cmath>
 
-class QWidget;
+#include "zoom.h"
 
 namespace kestrova::app {
 
 inline constexpr double kTwipsPerPixel = 15.0;
-
-// The zoom of a widget's window: 1 unless the window was made smaller to fit its screen.
-double zoomOf(const QWidget* widget);
 
 inline double pxF(double zoom, double twips) { return twips / kTwipsPerPixel * zoom; }
 inline int px(double zoom, int twips) { return static_cast<int>(std::lround(pxF(zoom, twips))); }
@@ -32,8 +28,5 @@ inline QSize zoomedSize(const QWidget* on, QSize designed) {
     return {static_cast<int>(std::lround(designed.width() * zoom)),
             static_cast<int>(std::lround(designed.height() * zoom))};
 }
-
-// A font at a widget's window's zoom.
-QFont zoomed(QFont font, const QWidget* on);
 
 }  // namespace kestrova::app

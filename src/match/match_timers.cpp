@@ -1,12 +1,10 @@
 #include "match_timers.h"
 
-#include "opponent/brain.h"
-
 namespace kestrova {
 
-ClockTick runTick(MatchTimer timer, MatchState& s, Declarations& program, RandomSource& random) {
+ClockTick runTick(MatchTimer timer, MatchState& s, Declarations& program, RandomSource& random, BrainStep brain) {
     switch (timer) {
-        case MatchTimer::Brain: brainTick(s, program.OpponentIndex, random); break;
+        case MatchTimer::Brain: brain(s, program.OpponentIndex, random); break;
         case MatchTimer::MovePlayers: movementTick(s); break;
         case MatchTimer::BallTap: ballTapTick(s); break;
         case MatchTimer::MoveBall: ballTick(s, random); break;

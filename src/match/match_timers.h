@@ -43,9 +43,14 @@ inline constexpr std::array<MatchTimerEntry, 5> kMatchTimers = {{
 // before the match ticks of that instant, as a key that came just before them.
 inline constexpr int kInputOrder = -1;
 
-// What one tick of `timer` does to the match. For the countdown it tells whether a second was
+// The computer's step in a one-player match, which the opponent's rules supply: it writes Red's
+// key flags as a keyboard would, for the chosen opponent (1-5).
+using BrainStep = void (*)(MatchState& s, int opponentIndex, RandomSource& random);
+
+// What one tick of `timer` does to the match; the brain's tick runs `brain`, which a two-player
+// match, having no such timer, may leave empty. For the countdown it tells whether a second was
 // counted (the caller then re-times it to pitch::kSecondMs) and whether the match is over (the
 // caller shows the result, then runs Exit); for the others it is empty.
-ClockTick runTick(MatchTimer timer, MatchState& s, Declarations& program, RandomSource& random);
+ClockTick runTick(MatchTimer timer, MatchState& s, Declarations& program, RandomSource& random, BrainStep brain);
 
 }  // namespace kestrova

@@ -13,10 +13,10 @@
 #include <QtTest>
 #include <memory>
 
+#include "app/buttons.h"
 #include "app/texts.h"
 #include "app/translations.h"
 #include "app/twips.h"
-#include "app/widgets.h"
 #include "support/app_fixture.h"
 
 using namespace kestrova;

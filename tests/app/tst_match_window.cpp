@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/pieces.h"
+#include "app/text_label.h"
 #include "app/twips.h"
-#include "app/widgets.h"
 #include "support/app_fixture.h"
 
 using namespace kestrova;

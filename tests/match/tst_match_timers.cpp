@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "match/match_timers.h"
+#include "opponent/brain.h"
 #include "platform/clock_random.h"
 #include "platform/virtual_clock.h"
 
@@ -41,7 +42,7 @@ void TestMatchTimers::aWholeMatch() {
         ids[entry.timer] = clock.add(entry.name, entry.intervalMs, entry.order, [&, timer = entry.timer] {
             ++ticks[timer];
             if (clock.nowMs() == 40) at40ms.push_back(timer);
-            const ClockTick tick = runTick(timer, s, program, random);
+            const ClockTick tick = runTick(timer, s, program, random, brainTick);
             if (tick.counted) clock.setInterval(ids[timer], pitch::kSecondMs);
             if (tick.matchOver) {
                 overAt = clock.nowMs();
