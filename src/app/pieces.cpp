@@ -104,10 +104,10 @@ void BallPiece::paintEvent(QPaintEvent*) {
 
 PitchWidget::PitchWidget(QWidget* parent, MatchKind kind) : QWidget(parent), kind_(kind) {
     setObjectName("pitch");
-    setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, colour::green);
     setPalette(pal);
+    setAttribute(Qt::WA_OpaquePaintEvent);  // every paint covers its area with grass and lines
 }
 
 // The pitch takes the keyboard focus but draws no sign of it: gaining or losing the focus does
@@ -151,35 +151,34 @@ void PitchWidget::paintMarkings(QPainter& p, const QRectF& area) const {
     p.drawEllipse(circle());
 }
 
-// A moving piece repaints only the bits of pitch around it, each on its own: the markings that
-// cross a bit are drawn as far as they reach into it (two far-apart bits, a piece and a label,
-// do not draw the whole pitch between them). The centre circle, costly to draw, comes from a
-// picture of its box painted once, on screens of whole device pixels.
+// A moving piece repaints only the bits of pitch around it. On screens of whole device pixels
+// they are copied from the ground, drawn once; at a fractional ratio a copy would not fall on
+// the pixels the lines cover, so the bits are drawn in place.
 void PitchWidget::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     const qreal ratio = devicePixelRatioF();
-    const bool fromPicture = ratio == std::floor(ratio);
-    const QRect box = fromPicture ? circle().adjusted(-2, -2, 2, 2).toAlignedRect() : QRect();
-    if (fromPicture && circleBox_.devicePixelRatio() != ratio) circleBox_ = QPixmap();
-    for (const QRect& bit : event->region()) {
-        if (const QRect fromBox = bit & box; !fromBox.isEmpty()) {
-            if (circleBox_.isNull()) {
-                circleBox_ = QPixmap(box.size() * ratio);
-                circleBox_.setDevicePixelRatio(ratio);
-                circleBox_.fill(palette().color(QPalette::Window));
-                QPainter boxPainter(&circleBox_);
-                boxPainter.translate(-box.topLeft());
-                paintMarkings(boxPainter, box);
-            }
-            p.setClipping(false);
-            p.drawPixmap(QRectF(fromBox), circleBox_,
-                         QRectF(QPointF(fromBox.topLeft() - box.topLeft()) * ratio, QSizeF(fromBox.size()) * ratio));
-        }
-        for (const QRect& part : QRegion(bit) - box) {
-            p.setClipRect(part);
-            paintMarkings(p, part);
-        }
+    if (ratio != std::floor(ratio)) {
+        drawInPlace(p, event->region());
+        return;
     }
+    if (!ground_.madeFor(size(), ratio)) {
+        ground_.make(size(), ratio, palette().color(QPalette::Window),
+                     [this](QPainter& painter) { paintMarkings(painter, rect()); });
+    }
+    for (const QRect& bit : event->region()) ground_.paint(p, bit);
 }
+
+void PitchWidget::drawInPlace(QPainter& p, const QRegion& region) const {
+    p.save();
+    for (const QRect& bit : region) p.fillRect(bit, palette().color(QPalette::Window));
+    for (const QRect& bit : region) {
+        p.setClipRect(bit);
+        paintMarkings(p, bit);
+    }
+    p.restore();
+}
+
+// A hidden pitch gives its ground back; it is drawn again when next painted.
+void PitchWidget::hideEvent(QHideEvent*) { ground_.clear(); }
 
 }  // namespace kestrova::app

@@ -6,6 +6,7 @@
 class QPainter;
 
 #include "match/match_state.h"
+#include "pitch_ground.h"
 
 namespace kestrova::app {
 
@@ -41,8 +42,15 @@ class PitchWidget : public QWidget {
 public:
     PitchWidget(QWidget* parent, MatchKind kind);
 
+    // Draws the grass and the markings of `region` in place, each bit on its own, the markings
+    // that cross it as far as they reach into it (two far-apart bits, a piece and a label, do
+    // not draw the whole pitch between them): what a paint does where the ground cannot be
+    // copied.
+    void drawInPlace(QPainter& p, const QRegion& region) const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
@@ -51,7 +59,7 @@ private:
     void paintMarkings(QPainter& p, const QRectF& area) const;
 
     MatchKind kind_;
-    QPixmap circleBox_;  // the pitch in the centre circle's box, painted once
+    PitchGround ground_;
 };
 
 // Moves a piece widget to the place of a piece of the match state.

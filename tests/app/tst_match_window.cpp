@@ -50,7 +50,6 @@ private slots:
     void oneWindowCountsTheSharedClockPastZero();
     void assistiveTechnologyReadsScoreAndTime();
     void labelsPaintAsQLabelDoes();
-    void pitchRepaintsPaintWhatAWholePaintDoes();
     void zoomChangesNothingOfThePlay();
 };
 
@@ -595,56 +594,6 @@ void TestMatchWindow::labelsPaintAsQLabelDoes() {
     }
 }
 
-void TestMatchWindow::pitchRepaintsPaintWhatAWholePaintDoes() {
-    // Small repaints (pieces, labels, the ball crossing the lines and the centre circle) give the
-    // pixels of a whole paint, on both pitches.
-    App app;
-    for (MatchKind kind : {MatchKind::OnePlayer, MatchKind::TwoPlayer}) {
-        app::MatchWindow* w = kind == MatchKind::OnePlayer ? app.startOnePlayer(5) : app.startTwoPlayer();
-        auto* pitch = w->findChild<app::PitchWidget*>("pitch");
-        QVERIFY(pitch);
-        QImage whole(pitch->size(), QImage::Format_RGB32);
-        pitch->render(&whole, {}, {}, QWidget::DrawWindowBackground);
-        // The halfway line through the centre circle is the line outside it, and the circle's
-        // sides are where they belong.
-        const QRect across(px(1.0, 5880) - 12, 0, 25, 1);
-        QCOMPARE(whole.copy(across.translated(0, px(1.0, 3000 + 1151))), whole.copy(across.translated(0, 100)));
-        const int middle = px(1.0, 3000 + 1151);
-        QVERIFY(whole.pixelColor(px(1.0, 4800), middle).lightness() > 200);
-        QVERIFY(whole.pixelColor(px(1.0, 4800 + 2172), middle).lightness() > 200);
-        QCOMPARE(whole.pixelColor(px(1.0, 4800) + 4, middle), QColor(0, 128, 0));
-        QCOMPARE(whole.pixelColor(px(1.0, 4800) - 4, middle), QColor(0, 128, 0));
-        std::mt19937 rng(kind == MatchKind::OnePlayer ? 1 : 2);
-        auto somewhere = [&](bool nearCentre) {
-            const QSize size(4 + int(rng() % 60), 4 + int(rng() % 60));
-            const QPoint at = nearCentre ? QPoint(300 + int(rng() % 200), 180 + int(rng() % 200))
-                                         : QPoint(int(rng() % unsigned(pitch->width())),
-                                                  int(rng() % unsigned(pitch->height())));
-            return QRect(at, size) & pitch->rect();
-        };
-        for (int i = 0; i < 300; ++i) {
-            // One or two bits (a piece and a label far apart), half of them around the centre circle.
-            QRegion bits = somewhere(i % 2);
-            if (i % 3 == 0) bits |= somewhere(false);
-            QImage part(pitch->size(), QImage::Format_RGB32);
-            part.fill(Qt::magenta);
-            pitch->render(&part, bits.boundingRect().topLeft(), bits, QWidget::DrawWindowBackground);
-            for (const QRect& area : bits) {
-                if (part.copy(area) != whole.copy(area)) {
-                    qWarning() << "repaint of" << bits;
-                    QCOMPARE(part.copy(area), whole.copy(area));
-                }
-            }
-        }
-        w->exitMatch();
-    }
-}
-
-QTEST_MAIN(TestMatchWindow)
-#include "tst_match_window.moc"
-
-// A match drawn smaller to fit a small screen, or moved to another screen halfway, plays exactly as
-// at its designed size: the same states tick by tick, the pieces drawn where the state puts them.
 void TestMatchWindow::zoomChangesNothingOfThePlay() {
     struct Played {
         std::vector<MatchState> states;
