@@ -20,6 +20,11 @@ read -r -t 60 number <"$work/display" || { echo "FAIL Xvfb did not start"; exit 
 display=":$number"
 failures=0
 passes=0
+# The sanitizers' settings (their suppressions of libraries' leaks), when the suite runs under them.
+sanitizers=()
+for name in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
+  [ -z "${!name:-}" ] || sanitizers+=("$name=${!name}")
+done
 
 # expect NAME STATUS STDOUT-REGEX STDERR-REGEX STDERR-LINES [VAR=VALUE...] -- [ARGUMENT...]
 # The regexes are extended, matched against the whole of the first line ("" = no output);
@@ -30,7 +35,7 @@ expect() {
   local environment=()
   while [ "$1" != "--" ]; do environment+=("$1"); shift; done
   shift
-  env -i PATH="$PATH" HOME="$work" XDG_RUNTIME_DIR="$work/runtime" "${environment[@]}" \
+  env -i PATH="$PATH" HOME="$work" XDG_RUNTIME_DIR="$work/runtime" "${sanitizers[@]}" "${environment[@]}" \
     "$binary" "$@" >out 2>err </dev/null
   local got=$? problems=()
   [ "$got" = "$status" ] || problems+=("exit status $got, expected $status")
@@ -85,7 +90,8 @@ expect "unknown plugin, no display"      1 ""                                  "
 expect "unknown, then unreachable"       1 ""                                  "$unreachable DISPLAY=:4242;.*"        1      DISPLAY=:4242                                  --   -platform "nosuch;xcb"
 
 # The usage follows a refused argument on stderr.
-env -i PATH="$PATH" HOME="$work" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=offscreen "$binary" --bogus 2>err >/dev/null
+env -i PATH="$PATH" HOME="$work" XDG_RUNTIME_DIR="$work/runtime" "${sanitizers[@]}" QT_QPA_PLATFORM=offscreen \
+  "$binary" --bogus 2>err >/dev/null
 if grep -qE "^$usage$" err; then
   passes=$((passes + 1)); echo "PASS usage after a refused argument"
 else
