@@ -4,7 +4,7 @@
 # worktree, and from this tree, then measures both in one run under Xvfb with idle_cost.py, with
 # an empty Qt window (qt_floor) as the floor.
 #
-#   bench/idle_cost.sh [BASE_COMMIT]      SECONDS_PER_STATE=8, BENCH_DIR=build-bench,
+#   bench/idle_cost.sh [BASE_COMMIT]      SECONDS_PER_STATE=8, ROUNDS=1, BENCH_DIR=build-bench,
 #                                         WINDOW_MANAGER=openbox to measure under one
 set -euo pipefail
 repo="$(cd "$(dirname "$0")/.." && pwd)"
@@ -14,6 +14,7 @@ tree="$work/base-src"
 
 build() {
   cmake -S "$1" -B "$2" -DCMAKE_BUILD_TYPE=Release -DKESTROVA_BUILD_TESTS=OFF -DKESTROVA_BUILD_BENCH="$3" >/dev/null
+  # shellcheck disable=SC2086  # the targets are split on purpose
   cmake --build "$2" --target kestrova-soccer ${4:-} -j 2 >/dev/null
 }
 
@@ -23,10 +24,11 @@ git -C "$repo" worktree add --detach "$tree" "$base" >/dev/null
 trap 'git -C "$repo" worktree remove --force "$tree"' EXIT
 echo "base $(git -C "$repo" rev-parse --short "$base"), this tree $(git -C "$repo" rev-parse --short HEAD)"
 build "$tree" "$work/base" OFF
-build "$repo" "$work/current" ON qt_floor
+build "$repo" "$work/current" ON "qt_floor window_probe"
 
 echo "load before: $(uptime)"
 xvfb-run -a -s "-screen 0 1280x1024x24" python3 "$repo/bench/idle_cost.py" --seconds "${SECONDS_PER_STATE:-8}" \
+  --rounds "${ROUNDS:-1}" --probe "$work/current/bench/window_probe" \
   ${WINDOW_MANAGER:+--window-manager "$WINDOW_MANAGER"} \
   --floor "$work/current/bench/qt_floor" \
   before="$work/base/kestrova-soccer" after="$work/current/kestrova-soccer"

@@ -13,6 +13,11 @@
 //     pressing Left while it stands right of that place and Right otherwise, so a press always
 //     has room for several steps.
 //
+//   window_probe pictures --window ID [--seconds 8]
+//     Counts the pictures that reach the window in that time, as Damage reports: those within
+//     1 ms of the one before are one picture. Prints one line (tab-separated):
+//       pictures  COUNT  AREA                  AREA the pixels the reports covered, all told
+//
 //   window_probe startup [--timeout-ms 30000] -- PROGRAM [ARGS...]
 //     Starts PROGRAM and times it to the first top-level window mapped after the start (the
 //     frame, under a window manager). Prints one line (tab-separated):
@@ -373,6 +378,29 @@ double cpuSchedMs(pid_t pid) {
     return total;
 }
 
+// Counts the pictures that reach a window for `seconds`: Damage reports that come within 1 ms of
+// the one before are one picture (the rectangles of one repaint, sent together).
+int pictures(xcb_connection_t* c, xcb_window_t window, double seconds) {
+    const std::uint8_t damageNotify = damageEventBase(c) + XCB_DAMAGE_NOTIFY;
+    const xcb_damage_damage_t damage = xcb_generate_id(c);
+    xcb_damage_create(c, damage, window, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+    xcb_flush(c);
+    long count = 0;
+    long long area = 0;
+    double last = -1e9;
+    pump(c, nowMs() + seconds * 1000, [&](xcb_generic_event_t* event, double at) {
+        if ((event->response_type & 0x7f) != damageNotify) return false;
+        const auto* notify = reinterpret_cast<xcb_damage_notify_event_t*>(event);
+        area += static_cast<long long>(notify->area.width) * notify->area.height;
+        if (at - last >= 1) ++count;
+        last = at;
+        return false;
+    });
+    xcb_damage_destroy(c, damage);
+    std::printf("pictures\t%ld\t%lld\n", count, area);
+    return 0;
+}
+
 int startup(xcb_connection_t* c, char** argv, double timeoutMs) {
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
@@ -427,6 +455,7 @@ int startup(xcb_connection_t* c, char** argv, double timeoutMs) {
 [[noreturn]] void usage() {
     std::fputs(
         "usage: window_probe latency --window ID [--presses N] [--seed S] [--timeout-ms MS]\n"
+        "       window_probe pictures --window ID [--seconds S]\n"
         "       window_probe startup [--timeout-ms MS] -- PROGRAM [ARGS...]\n",
         stderr);
     std::exit(2);
@@ -441,6 +470,7 @@ int main(int argc, char* argv[]) {
     int presses = 50;
     unsigned seed = 1;
     double timeoutMs = mode == "startup" ? 30000 : 500;
+    double seconds = 8;
     int i = 2;
     for (; i < argc; ++i) {
         const std::string option = argv[i];
@@ -454,6 +484,7 @@ int main(int argc, char* argv[]) {
         else if (option == "--presses") presses = std::atoi(value);
         else if (option == "--seed") seed = static_cast<unsigned>(std::strtoul(value, nullptr, 0));
         else if (option == "--timeout-ms") timeoutMs = std::atof(value);
+        else if (option == "--seconds") seconds = std::atof(value);
         else usage();
     }
 
@@ -462,6 +493,8 @@ int main(int argc, char* argv[]) {
     int status = 2;
     if (mode == "latency" && window && i == argc) {
         status = latency(c, window, presses, seed, timeoutMs);
+    } else if (mode == "pictures" && window && i == argc) {
+        status = pictures(c, window, seconds);
     } else if (mode == "startup" && i < argc) {
         status = startup(c, argv + i, timeoutMs);
     } else {

@@ -594,6 +594,8 @@ void TestMatchWindow::labelsPaintAsQLabelDoes() {
     }
 }
 
+// A match drawn smaller to fit a small screen, or moved to another screen halfway, plays exactly as
+// at its designed size: the same states tick by tick, the pieces drawn where the state puts them.
 void TestMatchWindow::zoomChangesNothingOfThePlay() {
     struct Played {
         std::vector<MatchState> states;
@@ -643,3 +645,6 @@ void TestMatchWindow::zoomChangesNothingOfThePlay() {
         QVERIFY(zoomed.states == designed.states);
     }
 }
+
+QTEST_MAIN(TestMatchWindow)
+#include "tst_match_window.moc"
