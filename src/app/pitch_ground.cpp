@@ -11,7 +11,8 @@ constexpr int kLeastGap = 8;
 
 }  // namespace
 
-void PitchGround::make(QSize size, qreal ratio, const QColor& grass, const std::function<void(QPainter&)>& drawMarkings) {
+void PitchGround::make(QSize size, qreal ratio, const QColor& grass,
+                       const std::function<void(QPainter&)>& drawMarkings) {
     clear();
     size_ = size;
     ratio_ = ratio;
@@ -81,7 +82,8 @@ void PitchGround::paint(QPainter& painter, const QRect& area) const {
     for (int band = firstBand; band <= lastBand; ++band) {
         for (const Marked& marked : bands_[static_cast<std::size_t>(band)]) {
             const QRect part = marked.rect & device;
-            if (!part.isEmpty()) painter.drawImage(part.topLeft(), marked.pixels, part.translated(-marked.rect.topLeft()));
+            if (!part.isEmpty())
+                painter.drawImage(part.topLeft(), marked.pixels, part.translated(-marked.rect.topLeft()));
         }
     }
     painter.restore();

@@ -112,14 +112,6 @@ void TestPitchPictures::groundIsWhatDrawingInPlaceGives() {
                 const QRect device = devicePixels(area, ratio);
                 if (part.copy(device) != inPlace.copy(device)) {
                     qWarning() << "repaint of" << bits << "at ratio" << ratio;
-                    const QImage a = part.copy(device), b = inPlace.copy(device);
-                    int shown = 0;
-                    for (int y = 0; y < a.height() && shown < 8; ++y)
-                        for (int x = 0; x < a.width() && shown < 8; ++x)
-                            if (a.pixel(x, y) != b.pixel(x, y)) {
-                                qWarning() << "DIFF" << x + device.x() << y + device.y() << QColor(a.pixel(x, y)) << QColor(b.pixel(x, y));
-                                ++shown;
-                            }
                     QCOMPARE(part.copy(device), inPlace.copy(device));
                 }
             }
