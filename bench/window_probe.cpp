@@ -4,8 +4,10 @@
 //     Presses Left or Right with XTest in a window that shows a filled blue (0,0,255) disc or
 //     square, and times each press to the first Damage event on the window whose read-back shows
 //     the blue piece moved. Prints one line per press (tab-separated):
-//       press  KEY  MS  PX  STEPS      the first moved picture, MS after the press, the piece PX
-//                                      pixels (STEPS lattice steps) on
+//       press  KEY  MS  PX  STEPS  AT  SEEN
+//                                      the first moved picture, MS after the press, the piece PX
+//                                      pixels (STEPS lattice steps) on; AT and SEEN the press and
+//                                      the picture on CLOCK_MONOTONIC, in ms
 //       miss   KEY                     no moved picture within the timeout
 //     Each key is released once its moved picture is seen (or the timeout has passed), then the
 //     probe waits 30-120 ms at random, so that presses land at every phase of the program's ticks
@@ -334,7 +336,8 @@ int latency(xcb_connection_t* c, xcb_window_t window, int presses, unsigned seed
         xcb_flush(c);
         if (seen) {
             const int px = std::abs(movedTo - where);
-            std::printf("press\t%s\t%.3f\t%d\t%ld\n", name, seenAt - pressed, px, std::lround(px / stepPx));
+            std::printf("press\t%s\t%.3f\t%d\t%ld\t%.3f\t%.3f\n", name, seenAt - pressed, px, std::lround(px / stepPx),
+                        pressed, seenAt);
             where = movedTo;
         } else {
             std::printf("miss\t%s\n", name);

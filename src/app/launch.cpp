@@ -207,12 +207,10 @@ std::optional<int> answerInformationRequest(int& argc, char* argv[]) {
     return 0;
 }
 
-std::unique_ptr<QApplication> openApplication(int& argc, char* argv[]) {
+std::unique_ptr<QApplication> openApplication(int& argc, char* argv[], const SessionForQt& session) {
     programName = fileName(QString::fromLocal8Bit(argv[0])).toStdString();
     const QtMessageHandler previous = qInstallMessageHandler(holdStartUpMessage);
-    std::unique_ptr<QApplication> app;
-    const SessionForQt session;
-    app = std::make_unique<QApplication>(argc, argv);
+    auto app = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
     for (const HeldMessage& message : heldMessages) {
         if (session.seenTo(message.type, message.text)) continue;

@@ -7,6 +7,8 @@
 
 namespace kestrova::app {
 
+class SessionForQt;
+
 // Names the program to Qt: name, organisation, version and the desktop entry's id, by which a
 // Wayland compositor finds the window's icon. Called first, before anything asks for them.
 void setIdentity();
@@ -21,7 +23,7 @@ std::optional<int> answerInformationRequest(int& argc, char* argv[]);
 
 // Connects to the window system. Where no graphical session can be reached, says so in one line
 // on stderr and ends the program with status 1 instead of Qt's abort.
-std::unique_ptr<QApplication> openApplication(int& argc, char* argv[]);
+std::unique_ptr<QApplication> openApplication(int& argc, char* argv[], const SessionForQt& session);
 
 // Judges what is left once Qt has taken its own options (-platform, -display, -style, ...): the
 // game takes no arguments, so anything left is reported with the usage and gives status 2.

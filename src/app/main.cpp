@@ -16,6 +16,7 @@
 #include "platform/message_box.h"
 #include "platform/realtime_scheduler.h"
 #include "screen_flow.h"
+#include "session.h"
 #include "translations.h"
 
 namespace {
@@ -67,8 +68,9 @@ int main(int argc, char* argv[]) {
     // Qt's own event loop rather than GLib's: the same events for fewer system calls per wake-up.
     // Nothing of ours needs GLib's loop.
     if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
+    const kestrova::app::SessionForQt session;  // before the fonts' thread: it reads the environment
     kestrova::app::FontsBesideTheStart fonts;
-    const auto app = kestrova::app::openApplication(argc, argv);
+    const auto app = kestrova::app::openApplication(argc, argv, session);
     kestrova::app::installTranslations(*app);
     if (const auto status = kestrova::app::rejectArguments(QCoreApplication::arguments())) return *status;
     fonts.applicationMade();

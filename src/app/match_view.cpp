@@ -6,6 +6,7 @@
 
 #include "match/match.h"
 #include "pieces.h"
+#include "platform/trace.h"
 #include "texts.h"
 
 namespace kestrova::app {
@@ -42,7 +43,10 @@ void MatchView::paint(const MatchState& state) {
         return !before || (*before).*field != state.*field;
     };
     if (changed(&MatchState::red)) placePiece(w_.red, state.red);
-    if (changed(&MatchState::blue)) placePiece(w_.blue, state.blue);
+    if (changed(&MatchState::blue)) {
+        platform::trace::mark(platform::trace::Mark::BlueMoved, state.blue.left);
+        placePiece(w_.blue, state.blue);
+    }
     if (changed(&MatchState::ball)) placePiece(w_.ball, state.ball);
     if (changed(&MatchState::redGoals)) setLabelText(w_.redGoals, QString::number(state.redGoals));
     if (changed(&MatchState::blueGoals)) setLabelText(w_.blueGoals, QString::number(state.blueGoals), blueGoalsRight_);

@@ -19,6 +19,7 @@
 #include "opponent/roster.h"
 #include "pictures.h"
 #include "pieces.h"
+#include "platform/trace.h"
 #include "placement.h"
 #include "text_label.h"
 #include "texts.h"
@@ -296,6 +297,16 @@ void MatchWindow::countdown(ClockTick tick) {
 void MatchWindow::answerPromptly(const KeyFlags& red, const KeyFlags& blue) {
     if (state_.redKeys != red || state_.blueKeys != blue) ticks_->answerPromptly();
 }
+
+#if defined(KESTROVA_TRACE)
+bool MatchWindow::event(QEvent* event) {
+    if (event->type() != QEvent::UpdateRequest) return QMainWindow::event(event);
+    platform::trace::mark(platform::trace::Mark::Painting);
+    const bool done = QMainWindow::event(event);
+    platform::trace::mark(platform::trace::Mark::Painted);
+    return done;
+}
+#endif
 
 void MatchWindow::keyPressEvent(QKeyEvent* event) {
     const int code = input::virtualKeyCode(event->key(), event->nativeScanCode());

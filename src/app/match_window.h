@@ -75,6 +75,9 @@ signals:
     void closeAsked();
 
 protected:
+#if defined(KESTROVA_TRACE)
+    bool event(QEvent* event) override;  // marks each repaint for the benchmarks' timeline
+#endif
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;

@@ -31,18 +31,15 @@ bool sessionBusNamed() {
 SessionForQt::SessionForQt() {
     // Qt asks for the runtime folder while the application is made (to tell whether it runs in a
     // sandbox). Where the session names none that is right, the game names the folder the system
-    // keeps for the user, if there is one; else, while Qt starts, it names none and points the
-    // temporary folder where no folder can be made, so that Qt's fallback makes nothing.
+    // keeps for the user, if there is one; else it names none and points the temporary folder
+    // where no folder can be made, so that Qt's fallback makes nothing. The game writes no file,
+    // in the temporary folder or anywhere.
     if (!usableRuntimeFolder(qgetenv("XDG_RUNTIME_DIR"))) {
         const QByteArray own = "/run/user/" + QByteArray::number(geteuid());
         if (usableRuntimeFolder(own)) {
             qputenv("XDG_RUNTIME_DIR", own);
         } else {
             runtimeHidden_ = true;
-            hadRuntime_ = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
-            runtime_ = qgetenv("XDG_RUNTIME_DIR");
-            hadTemp_ = qEnvironmentVariableIsSet("TMPDIR");
-            temp_ = qgetenv("TMPDIR");
             qunsetenv("XDG_RUNTIME_DIR");
             qputenv("TMPDIR", "/proc/self/fdinfo");
         }
@@ -54,19 +51,6 @@ SessionForQt::SessionForQt() {
         qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null");
         if (!qEnvironmentVariableIsSet("QT_NO_XDG_DESKTOP_PORTAL")) qputenv("QT_NO_XDG_DESKTOP_PORTAL", "1");
     }
-}
-
-SessionForQt::~SessionForQt() {
-    if (!runtimeHidden_) return;
-    auto restore = [](const char* name, bool had, const QByteArray& value) {
-        if (had) {
-            qputenv(name, value);
-        } else {
-            qunsetenv(name);
-        }
-    };
-    restore("XDG_RUNTIME_DIR", hadRuntime_, runtime_);
-    restore("TMPDIR", hadTemp_, temp_);
 }
 
 bool SessionForQt::seenTo(QtMsgType type, const QString& message) const {

@@ -3,17 +3,17 @@
 // that Qt or the libraries under it would make for themselves (a runtime folder, a message bus),
 // the game does without it: starting it writes nothing, leaves no program running and prints
 // nothing the player cannot act on.
-#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
 namespace kestrova::app {
 
-// Made before the application and kept until the application stands.
+// Sets the environment that Qt and the libraries under it read, for the whole run. Made first,
+// before any thread of the program starts: the C library's environment is not safe to change
+// while another thread reads it (fontconfig does, as it loads beside the start).
 class SessionForQt {
 public:
     SessionForQt();
-    ~SessionForQt();
     SessionForQt(const SessionForQt&) = delete;
     SessionForQt& operator=(const SessionForQt&) = delete;
 
@@ -23,10 +23,6 @@ public:
 
 private:
     bool runtimeHidden_ = false;
-    bool hadRuntime_ = false;
-    QByteArray runtime_;
-    bool hadTemp_ = false;
-    QByteArray temp_;
 };
 
 // Whether Qt's message is its notice that the locale's character type was not UTF-8 and that it

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "trace.h"
+
 namespace kestrova::platform {
 
 RealTimeScheduler::RealTimeScheduler(const WallClock* wall)
@@ -36,10 +38,12 @@ void RealTimeScheduler::advanceToPresent() {
         }
     }
     advanceTo(present);
+    trace::mark(trace::Mark::Advanced, present);
     arm();
 }
 
 void RealTimeScheduler::wakeUp() {
+    if (armedFor_) trace::mark(trace::Mark::WakeUp, wall_.nowMs() - offset_ - *armedFor_);
     armedFor_.reset();
     advanceToPresent();
 }
@@ -80,6 +84,9 @@ bool RealTimeScheduler::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
+            trace::mark(trace::Mark::Input, event->type());
+            catchUp();
+            break;
         case QEvent::ShortcutOverride:
         case QEvent::Shortcut:
         case QEvent::MouseButtonPress:
