@@ -33,7 +33,8 @@ void MatchTicks::tick(MatchTimer timer) {
     const MatchState before = quiet ? state_ : MatchState{};
     const long draws = random_.draws;
     if (!quiet) idleTimers_ = 0;
-    if (timer == MatchTimer::MovePlayers) platform::trace::mark(platform::trace::Mark::MovementTick, scheduler_.nowMs());
+    if (timer == MatchTimer::MovePlayers)
+        platform::trace::mark(platform::trace::Mark::MovementTick, scheduler_.nowMs());
     const ClockTick clock = runTick(timer, state_, program_, random_, brainTick);
     // The clock's own tick may show the result and run Exit: it hears of it last.
     if (quiet) noteIdleTick(timer, state_ == before && random_.draws == draws);

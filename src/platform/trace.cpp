@@ -21,7 +21,8 @@ int file() {
 }  // namespace
 
 void mark(Mark what, std::int64_t detail) {
-    static const char* const names[] = {"input", "wake-up", "advanced", "movement-tick", "blue-moved", "painting", "painted"};
+    static const char* const names[] = {"input",      "wake-up",  "advanced", "movement-tick",
+                                        "blue-moved", "painting", "painted"};
     if (file() < 0) return;
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);

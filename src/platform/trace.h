@@ -8,13 +8,13 @@
 namespace kestrova::platform::trace {
 
 enum class Mark : std::uint8_t {
-    Input,      // a key or button event reached the program (detail: the event's type)
-    WakeUp,     // the driver's timer fired (detail: ms past the instant it was armed for)
-    Advanced,   // the ticks caught up to the present (detail: the virtual instant, ms)
+    Input,         // a key or button event reached the program (detail: the event's type)
+    WakeUp,        // the driver's timer fired (detail: ms past the instant it was armed for)
+    Advanced,      // the ticks caught up to the present (detail: the virtual instant, ms)
     MovementTick,  // a match's movement tick runs (detail: its virtual instant, ms)
-    BlueMoved,  // a picture of the match will show Blue elsewhere (detail: Blue's left, twips)
-    Painting,   // the window's repaint began
-    Painted,    // the window's repaint and its flush to the window system are done
+    BlueMoved,     // a picture of the match will show Blue elsewhere (detail: Blue's left, twips)
+    Painting,      // the window's repaint began
+    Painted,       // the window's repaint and its flush to the window system are done
 };
 
 #if defined(KESTROVA_TRACE)
