@@ -1,8 +1,8 @@
 #include "buttons.h"
 
-#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPainterPath>
 
 #include "fonts.h"
 #include "placement.h"
@@ -19,7 +19,7 @@ constexpr int kTextMargin = 3;
 PushButton::PushButton(QWidget* parent, const QString& name, const QString& text, int x, int y, int w, int h)
     : QPushButton(text, parent) {
     setObjectName(name);
-    setFont(zoomed(font(), parent));
+    setFont(inOneFace(zoomed(font(), parent), QString(text).remove(QLatin1Char('&'))));
     setGeometry(pxRect(parent, x, y, w, h));
     setFocusPolicy(Qt::StrongFocus);
     // A text longer than the place was made for (a translation) keeps a few pixels either side.
@@ -43,6 +43,7 @@ PictureButton::PictureButton(QWidget* parent, const QString& name, const QString
     setText(accessibleName);
     setAccessibleName(accessibleName);
     setCursor(Qt::PointingHandCursor);
+    if (wordDrawn_) setFont(inOneFace(sansFont(12), text().toUpper()));
 }
 
 void PictureButton::paintEvent(QPaintEvent*) {
@@ -51,18 +52,20 @@ void PictureButton::paintEvent(QPaintEvent*) {
         painter.drawPixmap(rect(), picture_.drawnFor(this));
         return;
     }
-    // The word as large as the field holds it, in bold capitals, a little margin all round.
+    // The word in bold capitals fills the box that the picture's own word fills, 41 x 15 px of
+    // the 51 x 24 px field, 5 px from its top and sides (the window shows the field's top 21 px);
+    // a word too long for the box is drawn narrower, not smaller.
     painter.fillRect(rect(), QColor(255, 0, 0));
-    const QString word = text().toUpper();
-    const QRectF room = QRectF(rect()).adjusted(width() * 0.08, height() * 0.16, -width() * 0.08, -height() * 0.16);
-    QFont font = sansFont(12);
-    font.setPixelSize(qMax(1, int(room.height())));
-    const qreal wide = QFontMetricsF(font).horizontalAdvance(word);
-    if (wide > room.width()) font.setPixelSize(qMax(1, int(room.height() * room.width() / wide)));
-    painter.setFont(font);
-    painter.setPen(QColor(255, 255, 255));
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.drawText(room, Qt::AlignCenter, word);
+    QPainterPath word;
+    word.addText(0, 0, font(), text().toUpper());
+    const QRectF ink = word.boundingRect();
+    const QRectF box(width() * 5.0 / 51, height() * 5.0 / 24, width() * 41.0 / 51, height() * 15.0 / 24);
+    const qreal tall = box.height() / qMax(qreal(1), ink.height());
+    const qreal wide = qMin(tall, box.width() / qMax(qreal(1), ink.width()));
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(box.center().x() - ink.center().x() * wide, box.top() - ink.top() * tall);
+    painter.scale(wide, tall);
+    painter.fillPath(word, QColor(255, 255, 255));
 }
 
 }  // namespace kestrova::app

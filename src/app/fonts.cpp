@@ -1,5 +1,8 @@
 #include "fonts.h"
 
+#include <QFontDatabase>
+#include <QLocale>
+#include <QRawFont>
 #include <QStringList>
 
 namespace kestrova::app {
@@ -14,6 +17,42 @@ QFont makeFont(const QStringList& families, double pointSize, bool bold) {
     return f;
 }
 
+enum class Writing { Alphabetic, Japanese, Chinese };  // alphabetic: Latin, Greek, Cyrillic
+
+// Kana make a text Japanese; Han characters alone are read in the language the program speaks.
+Writing writingOf(const QString& text) {
+    bool han = false;
+    for (const char32_t c : text.toUcs4()) {
+        const QChar::Script script = QChar::script(c);
+        if (script == QChar::Script_Hiragana || script == QChar::Script_Katakana) return Writing::Japanese;
+        han = han || script == QChar::Script_Han;
+    }
+    if (!han) return Writing::Alphabetic;
+    return QLocale().language() == QLocale::Japanese ? Writing::Japanese : Writing::Chinese;
+}
+
+// The faces that stand in, for a writing system, for a named face that lacks its characters, the
+// first installed one that has a text's every character: first a friendly face with a real bold
+// (Andika's simple letters are akin to Comic Neue's), then plainer ones that are often installed.
+QStringList standIns(Writing writing) {
+    switch (writing) {
+        case Writing::Alphabetic: return {QStringLiteral("Andika"), QStringLiteral("DejaVu Sans")};
+        case Writing::Japanese:
+            return {QStringLiteral("M PLUS 1"), QStringLiteral("Noto Sans CJK JP"),
+                    QStringLiteral("WenQuanYi Micro Hei")};
+        case Writing::Chinese: return {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Micro Hei")};
+    }
+    return {};
+}
+
+bool hasEvery(const QRawFont& face, const QString& text) {
+    if (!face.isValid()) return false;
+    for (const char32_t c : text.toUcs4()) {
+        if (QChar::isPrint(c) && !face.supportsCharacter(c)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 QFont comicFont(double pointSize, bool bold) {
@@ -22,6 +61,18 @@ QFont comicFont(double pointSize, bool bold) {
 
 QFont sansFont(double pointSize, bool bold) {
     return makeFont({"MS Sans Serif", "DejaVu Sans", "Sans Serif"}, pointSize, bold);
+}
+
+QFont inOneFace(const QFont& font, const QString& text) {
+    // The face the font resolves to, without the faces Qt falls back on for what it lacks.
+    if (hasEvery(QRawFont::fromFont(font), text)) return font;
+    for (const QString& family : standIns(writingOf(text))) {
+        if (!QFontDatabase::hasFamily(family)) continue;
+        QFont standIn = font;
+        standIn.setFamilies({family});
+        if (hasEvery(QRawFont::fromFont(standIn), text)) return standIn;
+    }
+    return font;
 }
 
 }  // namespace kestrova::app

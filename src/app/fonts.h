@@ -1,6 +1,7 @@
 #pragma once
 #include <QColor>
 #include <QFont>
+#include <QString>
 
 namespace kestrova::app {
 
@@ -8,6 +9,12 @@ namespace kestrova::app {
 QFont comicFont(double pointSize, bool bold = true);
 // The plain dialog face (MS Sans Serif where it exists, else DejaVu Sans, else the system sans).
 QFont sansFont(double pointSize, bool bold = true);
+
+// The font that draws `text` in one face: `font` itself where the face it resolves to has every
+// character of the text; else, at its size and weight, the first installed face of those chosen
+// for the text's writing system that has them all (Han characters read as Japanese in a Japanese
+// session, else as Simplified Chinese); else `font`, which Qt completes from its own fallbacks.
+QFont inOneFace(const QFont& font, const QString& text);
 
 namespace colour {
 inline const QColor yellow{255, 255, 0};

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <utility>
 
+#include "fonts.h"
 #include "match/match.h"
 #include "pieces.h"
 #include "platform/trace.h"
@@ -26,6 +27,7 @@ int rightEdge(const QLabel* label) { return label ? label->geometry().right() + 
 
 void setLabelText(QLabel* label, const QString& text, int rightEdge) {
     if (label->text() == text) return;
+    label->setFont(inOneFace(label->font(), text));
     label->setText(text);
     if (!label->isHidden()) fitToText(label, rightEdge);
 }

@@ -160,7 +160,7 @@ QLabel* MatchWindow::hiddenLabel(const QString& name, const QString& text, int x
                                  const QFont& font) {
     auto* label = new TextLabel(text, pitch_);
     label->setObjectName(name);
-    label->setFont(font);
+    label->setFont(inOneFace(font, text));
     label->setGeometry(pxRect(this, x, y, w, h));
     label->hide();
     return label;

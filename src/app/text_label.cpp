@@ -1,10 +1,12 @@
 #include "text_label.h"
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QStyle>
 #include <QTextDocument>
 
+#include "fonts.h"
 #include "twips.h"
 
 namespace kestrova::app {
@@ -79,11 +81,15 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int
         label->adjustSize();
         anchor = (align & Qt::AlignRight) ? label->x() + label->width() : label->x() + label->width() / 2;
     }
+    const QFont named = label->font();
+    label->setFont(inOneFace(named, text));
     label->setText(text);
     label->adjustSize();
     if (designed) {
         label->move((align & Qt::AlignRight) ? anchor - label->width() : anchor - label->width() / 2, label->y());
     }
+    // A face standing in for the named one writes on the line the named face would write on.
+    label->move(label->x(), label->y() + QFontMetrics(named).ascent() - label->fontMetrics().ascent());
     return label;
 }
 

@@ -49,6 +49,9 @@ void installTranslations(QCoreApplication& app) {
     auto ours = std::make_unique<QTranslator>(&app);
     if (!ours->load(prefix + chosen, folder)) return;
     app.installTranslator(ours.release());
+    // The program speaks the catalogue's language: its Han characters are drawn in a face of that
+    // language's (fonts.h).
+    QLocale::setDefault(QLocale(chosen));
     // Qt's own texts in the language of ours.
     auto qt = std::make_unique<QTranslator>(&app);
     if (qt->load(QLocale(chosen), QStringLiteral("qtbase"), QStringLiteral("_"),
