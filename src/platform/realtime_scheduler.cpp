@@ -12,9 +12,7 @@ namespace kestrova::platform {
 
 RealTimeScheduler::RealTimeScheduler(const WallClock* wall)
     : wall_(wall ? *wall : steady_), origin_(wall_.nowMs()), offset_(origin_) {
-    timer_.setSingleShot(true);
-    timer_.setTimerType(Qt::PreciseTimer);
-    connect(&timer_, &QTimer::timeout, this, &RealTimeScheduler::wakeUp);
+    connect(&wake_, &PreciseWake::woken, this, &RealTimeScheduler::wakeUp);
     if (auto* dispatcher = QAbstractEventDispatcher::instance()) {
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &RealTimeScheduler::arm);
     }
@@ -70,13 +68,19 @@ std::optional<std::int64_t> RealTimeScheduler::plannedWake() const {
 void RealTimeScheduler::arm() {
     const auto wake = isShutDown() ? std::nullopt : plannedWake();
     if (!wake) {
-        timer_.stop();
+        wake_.stop();
         armedFor_.reset();
         return;
     }
-    if (armedFor_ == wake && timer_.isActive()) return;
-    const std::int64_t delay = std::max<std::int64_t>(0, *wake - (wall_.nowMs() - offset_));
-    timer_.start(static_cast<int>(std::min<std::int64_t>(delay, 24 * 3600 * 1000)));
+    if (armedFor_ == wake && wake_.isActive()) return;
+    // The wall instant at which the virtual instant `wake` begins.
+    const std::int64_t wallMs = *wake + offset_;
+    if (const auto instant = wall_.instantOf(wallMs)) {
+        wake_.at(*instant);
+    } else {
+        const std::int64_t delay = std::clamp<std::int64_t>(wallMs - wall_.nowMs(), 0, 24 * 3600 * 1000);
+        wake_.at(std::chrono::steady_clock::now() + std::chrono::milliseconds(delay));
+    }
     armedFor_ = wake;
 }
 

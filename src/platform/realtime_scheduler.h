@@ -3,8 +3,10 @@
 // whenever the process wakes, on the Qt event loop.
 //
 // Virtual time is the wall time since the driver was made, less every stall. The process wakes
-// from one precise timer, armed when the event loop is about to sleep (nested loops such as an
-// open message box included) and whenever the timetable changes, for the earliest seen tick;
+// from one timer, armed for the very instant a tick's millisecond begins (PreciseWake: a QTimer
+// would count whole milliseconds from when it was armed, up to one after that instant) when the
+// event loop is about to sleep (nested loops such as an open message box included) and whenever
+// the timetable changes, for the earliest seen tick;
 // unseen ticks wait at most kUnseenLagMs and run in their turn at their own instants when
 // something wakes the process.
 // Key, mouse-button, shortcut, close and activation events first bring the ticks up to their
@@ -41,11 +43,11 @@
 // movement tick's rate while a pad is connected and a window of ours is active; every 100 ms for
 // 2 s after a change among the input devices; stopped otherwise. Their readings land on exact
 // virtual instants, on either driver.
-#include <QElapsedTimer>
 #include <QObject>
-#include <QTimer>
+#include <chrono>
 #include <optional>
 
+#include "precise_wake.h"
 #include "scheduler.h"
 
 namespace kestrova::platform {
@@ -55,15 +57,22 @@ class WallClock {
 public:
     virtual ~WallClock() = default;
     virtual std::int64_t nowMs() const = 0;
+    // The instant of the steady clock at which nowMs() comes to `ms`, where the clock is the
+    // steady one: the driver wakes for it to the microsecond.
+    virtual std::optional<std::chrono::steady_clock::time_point> instantOf(std::int64_t) const { return {}; }
 };
 
 class SteadyWallClock : public WallClock {
 public:
-    SteadyWallClock() { clock_.start(); }
-    std::int64_t nowMs() const override { return clock_.elapsed(); }
+    std::int64_t nowMs() const override {
+        return std::chrono::floor<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_).count();
+    }
+    std::optional<std::chrono::steady_clock::time_point> instantOf(std::int64_t ms) const override {
+        return start_ + std::chrono::milliseconds(ms);
+    }
 
 private:
-    QElapsedTimer clock_;
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
 class RealTimeScheduler : public QObject, public Scheduler {
@@ -100,7 +109,7 @@ private:
     const WallClock& wall_;
     std::int64_t origin_;  // wall time at virtual 0
     std::int64_t offset_;  // virtual time = wall time - offset
-    QTimer timer_;
+    PreciseWake wake_;
     std::optional<std::int64_t> armedFor_;
     std::int64_t framePeriodUs_ = 0;
 };
