@@ -1,6 +1,7 @@
 #include "fonts.h"
 
 #include <QFontDatabase>
+#include <QHash>
 #include <QLocale>
 #include <QRawFont>
 #include <QStringList>
@@ -45,6 +46,16 @@ QStringList standIns(Writing writing) {
     return {};
 }
 
+// The face a font resolves to, looked up once per font: labels whose texts change at nearly every
+// step (the bearing, the clock) ask again and again. A handful of fonts, kept for the run.
+const QRawFont& faceOf(const QFont& font) {
+    static QHash<QString, QRawFont> faces;
+    const QString key = font.key();
+    auto it = faces.constFind(key);
+    if (it == faces.constEnd()) it = faces.insert(key, QRawFont::fromFont(font));
+    return *it;
+}
+
 bool hasEvery(const QRawFont& face, const QString& text) {
     if (!face.isValid()) return false;
     for (const char32_t c : text.toUcs4()) {
@@ -65,12 +76,12 @@ QFont sansFont(double pointSize, bool bold) {
 
 QFont inOneFace(const QFont& font, const QString& text) {
     // The face the font resolves to, without the faces Qt falls back on for what it lacks.
-    if (hasEvery(QRawFont::fromFont(font), text)) return font;
+    if (hasEvery(faceOf(font), text)) return font;
     for (const QString& family : standIns(writingOf(text))) {
         if (!QFontDatabase::hasFamily(family)) continue;
         QFont standIn = font;
         standIn.setFamilies({family});
-        if (hasEvery(QRawFont::fromFont(standIn), text)) return standIn;
+        if (hasEvery(faceOf(standIn), text)) return standIn;
     }
     return font;
 }

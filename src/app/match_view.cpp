@@ -15,8 +15,9 @@ namespace {
 
 QString flagText(bool down) { return down ? QStringLiteral("Down") : QStringLiteral("Up"); }
 
-// Sizes a label to its text; a right-aligned label keeps its right edge.
+// Sizes a label to its text, in one face; a right-aligned label keeps its right edge.
 void fitToText(QLabel* label, int rightEdge = -1) {
+    label->setFont(inOneFace(label->font(), label->text()));
     label->adjustSize();
     if (rightEdge >= 0) label->move(rightEdge - label->width(), label->y());
 }
@@ -27,7 +28,6 @@ int rightEdge(const QLabel* label) { return label ? label->geometry().right() + 
 
 void setLabelText(QLabel* label, const QString& text, int rightEdge) {
     if (label->text() == text) return;
-    label->setFont(inOneFace(label->font(), text));
     label->setText(text);
     if (!label->isHidden()) fitToText(label, rightEdge);
 }

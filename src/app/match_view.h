@@ -46,9 +46,9 @@ private:
     std::optional<MatchState> painted_;  // what the widgets show
 };
 
-// Sets a label's text and sizes it to the text; a right-aligned label keeps its right edge. A
-// label hidden on purpose (the bearing, whose text changes with nearly every step) is sized when
-// it is shown.
+// Sets a label's text, draws it in one face (fonts.h) and sizes it to the text; a right-aligned
+// label keeps its right edge. A label hidden on purpose (the bearing, whose text changes with
+// nearly every step) is given its face and size when it is shown.
 void setLabelText(QLabel* label, const QString& text, int rightEdge = -1);
 
 }  // namespace kestrova::app
