@@ -10,9 +10,11 @@
 // turn. --trim gives freed memory back to the system before each line, as the game does a second
 // after each change of screen. Heap figures are exact with GLIBC_TUNABLES=glibc.malloc.tcache_count=0
 // (tests/support/process_memory.h says why). Runs on any Qt platform: QT_QPA_PLATFORM=offscreen,
-// or under an X server (xvfb-run) to count the X connection's share too.
+// or under an X server (xvfb-run) to count the X connection's share too, where Qt's accessibility
+// bridge can be had on (QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 with a session and accessibility bus).
 #include <malloc.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <cstdio>
@@ -49,7 +51,8 @@ int main(int argc, char* argv[]) {
     const double everyMs = parser.value(every).toDouble() * 60'000;
     const double endMs = parser.value(minutes).toDouble() * 60'000;
 
-    std::printf("%s matches, %s platform\n", qPrintable(kind), qPrintable(QGuiApplication::platformName()));
+    std::printf("%s matches, %s platform%s\n", qPrintable(kind), qPrintable(QGuiApplication::platformName()),
+                QAccessible::isActive() ? ", accessibility on" : "");
     std::printf("%8s %8s %10s %10s %16s\n", "minutes", "matches", "RSS KB", "heap KB", "pixmap cache MB");
     auto line = [&](int played) {
         if (parser.isSet(trim)) malloc_trim(0);
