@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <QtTest>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
