@@ -3,6 +3,9 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyleOptionButton>
+#include <algorithm>
+#include <vector>
 
 #include "fonts.h"
 #include "placement.h"
@@ -14,6 +17,21 @@ namespace {
 // Pixels kept clear between a text and the edge of its button, or the next text in a row.
 constexpr int kTextMargin = 3;
 
+// The palette object kept for a palette's colours, the first one drawn with them. Qt's styles keep
+// the faces they draw for buttons in the program-wide pixmap cache, named by the palette object
+// (QPalette::cacheKey), not its colours; and each screen made anew gives its buttons palette
+// objects of their own. Drawn with their own, the buttons of every new screen would add faces
+// that no later screen finds again, to 10 MB, and Qt 6.4 never lets go of the names of faces
+// it drops. With one object per set of colours, every screen finds the faces drawn before.
+QPalette keptPalette(const QPalette& palette) {
+    static std::vector<QPalette> kept;  // one per set of colours the buttons are drawn in: a few
+    auto it = std::find(kept.begin(), kept.end(), palette);
+    if (it == kept.end()) it = kept.insert(kept.end(), palette);
+    QPalette shared = *it;
+    shared.setCurrentColorGroup(palette.currentColorGroup());
+    return shared;
+}
+
 }  // namespace
 
 PushButton::PushButton(QWidget* parent, const QString& name, const QString& text, int x, int y, int w, int h)
@@ -24,6 +42,11 @@ PushButton::PushButton(QWidget* parent, const QString& name, const QString& text
     setFocusPolicy(Qt::StrongFocus);
     // A text longer than the place was made for (a translation) keeps a few pixels either side.
     widenAroundCentre(this, fontMetrics().horizontalAdvance(QString(text).remove(QLatin1Char('&'))) + 2 * kTextMargin);
+}
+
+void PushButton::initStyleOption(QStyleOptionButton* option) const {
+    QPushButton::initStyleOption(option);
+    option->palette = keptPalette(option->palette);
 }
 
 void PushButton::keyPressEvent(QKeyEvent* event) {

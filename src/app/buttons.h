@@ -17,6 +17,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // Draws with the one palette object kept for the button's colours (see buttons.cpp).
+    void initStyleOption(QStyleOptionButton* option) const override;
 };
 
 // A picture that acts on a click (press and release over it). It takes no keyboard focus, but

@@ -78,13 +78,17 @@ struct BasicApp {
         settle();
     }
 
-    // The offscreen platform cannot raise windows and says so on every show; nothing else is hidden.
+    // The offscreen platform cannot raise windows nor pass on their size hints, and says so on
+    // every show; nothing else is hidden.
     static QtMessageHandler& previousHandler() {
         static QtMessageHandler handler = nullptr;
         return handler;
     }
     static void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-        if (message.contains(QLatin1String("does not support raise()"))) return;
+        if (message.contains(QLatin1String("does not support raise()")) ||
+            message.contains(QLatin1String("does not support propagateSizeHints()"))) {
+            return;
+        }
         if (previousHandler()) previousHandler()(type, context, message);
     }
 
