@@ -45,10 +45,11 @@ SessionForQt::SessionForQt() {
         }
     }
     // With no session bus the game does without one, and so without what needs it: the
-    // accessibility bridge and the desktop portal. The address below is one that no bus can
-    // answer at (a connection to it is refused at once); it keeps libdbus from starting a bus.
+    // accessibility bridge and the desktop portal. The address below names no transport libdbus
+    // knows: a connection to it fails at once, without even a system call to fail (whose error
+    // text would bring the C library's message catalogue into memory), and libdbus starts no bus.
     if (!sessionBusNamed()) {
-        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null");
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
         if (!qEnvironmentVariableIsSet("QT_NO_XDG_DESKTOP_PORTAL")) qputenv("QT_NO_XDG_DESKTOP_PORTAL", "1");
     }
 }

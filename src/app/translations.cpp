@@ -40,9 +40,12 @@ QString catalogueFor(const QStringList& uiLanguages, const QStringList& catalogu
 void installTranslations(QCoreApplication& app) {
     const QString folder = QStringLiteral(":/i18n");
     const QString prefix = QStringLiteral("kestrova-soccer_");
+    // Matched by hand: a name filter would compile a regular expression, and the pages of the
+    // regular-expression library it touches stay resident for the whole run (half a megabyte).
     QStringList catalogues;
-    for (const QString& file : QDir(folder).entryList({prefix + "*.qm"})) {
-        catalogues << file.mid(prefix.size()).chopped(3);
+    for (const QString& file : QDir(folder).entryList(QDir::Files)) {
+        if (file.startsWith(prefix) && file.endsWith(QLatin1String(".qm")))
+            catalogues << file.mid(prefix.size()).chopped(3);
     }
     const QString chosen = catalogueFor(QLocale::system().uiLanguages(), catalogues);
     if (chosen.isEmpty()) return;
