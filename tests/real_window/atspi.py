@@ -38,7 +38,16 @@ def find(node, name, role):
 
 
 def visible_windows(app):
-    return sorted(w.name for w in app if w.getState().contains(pyatspi.STATE_VISIBLE))
+    """The names of the application's visible windows; a window that goes away while they are
+    read (a screen closed as the next opens) is not among them."""
+    names = []
+    for window in app:
+        try:
+            if window is not None and window.getState().contains(pyatspi.STATE_VISIBLE):
+                names.append(window.name)
+        except Exception:  # gone meanwhile
+            pass
+    return sorted(names)
 
 
 def press(node):
