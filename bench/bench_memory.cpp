@@ -18,14 +18,20 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <cstdio>
-// Qt exports the pixmap cache's fill (in MB, rounded up) for its own tests; the header declares
-// it only for them.
+// Qt 6.4 exports the pixmap cache's fill (in MB, rounded up) for its own tests, and the header
+// declares it only for them; Qt 6.8 keeps it to itself, and the column shows "-" there.
 #define Q_TEST_QPIXMAPCACHE
 #include <QPixmapCache>
 
 #include "support/app_fixture.h"
 #include "support/match_player.h"
 #include "support/process_memory.h"
+
+template <typename Cache = QPixmapCache>
+QByteArray pixmapCacheFill() {
+    if constexpr (requires { Cache::totalUsed(); }) return QByteArray::number(Cache::totalUsed());
+    else return "-";
+}
 
 int main(int argc, char* argv[]) {
     // As the game runs: one heap, Qt's own event loop.
@@ -56,9 +62,9 @@ int main(int argc, char* argv[]) {
     std::printf("%8s %8s %10s %10s %16s\n", "minutes", "matches", "RSS KB", "heap KB", "pixmap cache MB");
     auto line = [&](int played) {
         if (parser.isSet(trim)) malloc_trim(0);
-        std::printf("%8.1f %8d %10ld %10ld %16d\n", static_cast<double>(app.clock.nowMs()) / 60'000, played,
+        std::printf("%8.1f %8d %10ld %10ld %16s\n", static_cast<double>(app.clock.nowMs()) / 60'000, played,
                     kestrova::test::residentBytes() / 1024, kestrova::test::heapInUseBytes() / 1024,
-                    QPixmapCache::totalUsed());
+                    pixmapCacheFill().constData());
         std::fflush(stdout);
     };
     line(0);
