@@ -1,6 +1,7 @@
 #include "font_loading.h"
 
 #include <fontconfig/fontconfig.h>
+#include <sys/resource.h>
 #include <QFontDatabase>
 #include <QStringList>
 #include <cstdio>
@@ -68,15 +69,22 @@ void reportMissingFonts() {
     std::fflush(stderr);
 }
 
+bool addressSpaceLimited() {
+    rlimit limit{};
+    return getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY;
+}
+
 }  // namespace
 
 FontsBesideTheStart::FontsBesideTheStart() {
+    // Under an address-space limit the platform plugin loads first, alone: where the limit is too
+    // tight for the game, that is what fails, and says so in one line. Beside it, fontconfig could
+    // run out first and print a line for each configuration file it could not read.
+    if (addressSpaceLimited()) return;
     try {
         thread_.emplace([this] { load(); });
     } catch (const std::system_error&) {
-        // No thread to be had: Qt loads the fonts on the main thread when a text first needs them.
-        FcInit();
-        reportMissingFonts();
+        // No thread to be had: the fonts are made ready once the application is.
     }
 }
 
@@ -85,7 +93,15 @@ FontsBesideTheStart::~FontsBesideTheStart() {
     if (thread_) thread_->join();
 }
 
-void FontsBesideTheStart::applicationMade() { tell(Next::ListFonts); }
+void FontsBesideTheStart::applicationMade() {
+    if (thread_) {
+        tell(Next::ListFonts);
+        return;
+    }
+    // Qt lists the fonts on the main thread when a text first needs them.
+    FcInit();
+    reportMissingFonts();
+}
 
 void FontsBesideTheStart::load() {
     FcInit();

@@ -10,8 +10,8 @@ namespace kestrova::app {
 // The first screen's texts need the fonts, and making them ready is a large part of the start:
 // fontconfig reads its configuration and caches, then Qt lists the installed fonts. Both run
 // beside the rest of the start (Qt connecting to the window system, the first window coming up).
-// Where no thread can be started (a tight memory limit), Qt makes them ready itself when the
-// first text needs them. Either way, one line on stderr names the game's fonts that are missing.
+// Where no thread can be started, or under an address-space limit, they are made ready on the
+// main thread once the application is. Either way, one line on stderr names the game's fonts that are missing.
 class FontsBesideTheStart {
 public:
     FontsBesideTheStart();
