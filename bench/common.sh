@@ -1,5 +1,5 @@
 # shellcheck shell=bash
-# Shared by latency.sh and startup.sh (sourced): builds of the game at given commits, and the X
+# Shared by the benchmarks' scripts (sourced): builds of the game at given commits, and the X
 # servers the measurements run on.
 #
 #   build_this_tree TARGETS...    builds this tree (Release, benchmarks on) in $work/current
@@ -9,6 +9,8 @@
 #   on_dummy HZ CMD...            runs CMD under Xorg with the dummy video driver, in a 1280x1024
 #                                 mode of HZ refresh; returns 3 without running it when that
 #                                 server cannot be had here, after saying why
+#   on_each_screen SCREENS CMD... runs CMD on each screen of SCREENS (xvfb, dummy-HZ), adding
+#                                 --screen and its description
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 work="${BENCH_DIR:-$repo/build-bench}"
 mkdir -p "$work"
@@ -110,4 +112,25 @@ EOF
   wait "$server" 2>/dev/null || true
   rm -rf "$dir"
   return "$status"
+}
+
+# Runs COMMAND... on each screen named in SCREENS (xvfb, or dummy-HZ for the dummy driver at HZ),
+# with --screen and the screen's description added; a dummy screen this machine cannot make is
+# skipped. Load is printed before and after.
+on_each_screen() {  # SCREENS COMMAND...
+  local screens="$1" screen hz
+  shift
+  echo "load before: $(uptime)"
+  for screen in $screens; do
+    echo
+    case "$screen" in
+      xvfb) on_xvfb "$@" --screen Xvfb ;;
+      dummy-*)
+        hz="${screen#dummy-}"
+        on_dummy "$hz" "$@" --screen "Xorg dummy driver, ${hz} Hz mode" || [ $? -eq 3 ] ;;
+      *) echo "unknown screen '$screen' (xvfb, dummy-HZ)" >&2; exit 2 ;;
+    esac
+  done
+  echo
+  echo "load after: $(uptime)"
 }

@@ -221,7 +221,7 @@ def main():
             manager.wait(timeout=5)
 
     labels = [label for label, _ in builds]
-    fmt = lambda v, spec: "-" if v is None else format(v, spec)
+    fmt = lambda v, shape: "-" if v is None else format(v, shape)
     print(f"{args.seconds:g} s per state, {args.rounds} round(s), medians; CPU in % of one core (the run time of "
           "every thread); wake-ups/s over all threads; pictures/s as Damage reports them; CPU µs per picture; "
           "RSS in MB")

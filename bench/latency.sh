@@ -25,16 +25,4 @@ measure=(python3 "$repo/bench/latency.py" --probe "$work/current/bench/window_pr
   --floor "$work/current/bench/latency_floor" --presses "${PRESSES:-300}" --block "${BLOCK:-50}"
   ${WINDOW_MANAGER:+--window-manager "$WINDOW_MANAGER"} "${builds[@]}")
 
-echo "load before: $(uptime)"
-for screen in ${SCREENS:-xvfb dummy-60 dummy-144}; do
-  echo
-  case "$screen" in
-    xvfb) on_xvfb "${measure[@]}" --screen Xvfb ;;
-    dummy-*)
-      hz="${screen#dummy-}"
-      on_dummy "$hz" "${measure[@]}" --screen "Xorg dummy driver, ${hz} Hz mode" || [ $? -eq 3 ] ;;
-    *) echo "unknown screen '$screen' (xvfb, dummy-HZ)" >&2; exit 2 ;;
-  esac
-done
-echo
-echo "load after: $(uptime)"
+on_each_screen "${SCREENS:-xvfb dummy-60 dummy-144}" "${measure[@]}"

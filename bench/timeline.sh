@@ -16,16 +16,4 @@ cmake --build "$work/traced" -j 2 --target kestrova-soccer window_probe >/dev/nu
 
 measure=(python3 "$repo/bench/timeline.py" --probe "$work/traced/bench/window_probe" --presses "${PRESSES:-300}"
   --block "${BLOCK:-50}" --slowest "${SLOWEST:-10}" "$work/traced/kestrova-soccer")
-echo "load before: $(uptime)"
-for screen in ${SCREENS:-xvfb dummy-60}; do
-  echo
-  case "$screen" in
-    xvfb) on_xvfb "${measure[@]}" --screen Xvfb ;;
-    dummy-*)
-      hz="${screen#dummy-}"
-      on_dummy "$hz" "${measure[@]}" --screen "Xorg dummy driver, ${hz} Hz mode" || [ $? -eq 3 ] ;;
-    *) echo "unknown screen '$screen' (xvfb, dummy-HZ)" >&2; exit 2 ;;
-  esac
-done
-echo
-echo "load after: $(uptime)"
+on_each_screen "${SCREENS:-xvfb dummy-60}" "${measure[@]}"

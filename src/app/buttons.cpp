@@ -36,12 +36,13 @@ QPalette keptPalette(const QPalette& palette) {
 
 PushButton::PushButton(QWidget* parent, const QString& name, const QString& text, int x, int y, int w, int h)
     : QPushButton(text, parent) {
+    const QString shown = QString(text).remove(QLatin1Char('&'));  // without the shortcut's mark
     setObjectName(name);
-    setFont(inOneFace(zoomed(font(), parent), QString(text).remove(QLatin1Char('&'))));
+    setFont(inOneFace(zoomed(font(), parent), shown));
     setGeometry(pxRect(parent, x, y, w, h));
     setFocusPolicy(Qt::StrongFocus);
     // A text longer than the place was made for (a translation) keeps a few pixels either side.
-    widenAroundCentre(this, fontMetrics().horizontalAdvance(QString(text).remove(QLatin1Char('&'))) + 2 * kTextMargin);
+    widenAroundCentre(this, fontMetrics().horizontalAdvance(shown) + 2 * kTextMargin);
 }
 
 void PushButton::initStyleOption(QStyleOptionButton* option) const {

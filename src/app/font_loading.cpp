@@ -1,7 +1,6 @@
 #include "font_loading.h"
 
 #include <fontconfig/fontconfig.h>
-#include <sys/resource.h>
 #include <QFontDatabase>
 #include <QStringList>
 #include <cstdio>
@@ -9,11 +8,13 @@
 #include <system_error>
 #include <vector>
 
+#include "launch.h"
+
 namespace kestrova::app {
 namespace {
 
-bool hasFamily(const char* family) {
-    FcPattern* pattern = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family, nullptr);
+// Whether fontconfig lists a font that matches the pattern; the pattern is used up.
+bool listsAny(FcPattern* pattern) {
     FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
     FcFontSet* fonts = FcFontList(nullptr, pattern, objects);
     const bool found = fonts && fonts->nfont > 0;
@@ -23,16 +24,11 @@ bool hasFamily(const char* family) {
     return found;
 }
 
-bool hasAnyFont() {
-    FcPattern* pattern = FcPatternCreate();
-    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
-    FcFontSet* fonts = FcFontList(nullptr, pattern, objects);
-    const bool found = fonts && fonts->nfont > 0;
-    if (fonts) FcFontSetDestroy(fonts);
-    FcObjectSetDestroy(objects);
-    FcPatternDestroy(pattern);
-    return found;
+bool hasFamily(const char* family) {
+    return listsAny(FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family, nullptr));
 }
+
+bool hasAnyFont() { return listsAny(FcPatternCreate()); }
 
 // The game's two faces as its package brings them, each with the face it stands in for.
 struct GameFace {
@@ -69,18 +65,13 @@ void reportMissingFonts() {
     std::fflush(stderr);
 }
 
-bool addressSpaceLimited() {
-    rlimit limit{};
-    return getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY;
-}
-
 }  // namespace
 
 FontsBesideTheStart::FontsBesideTheStart() {
     // Under an address-space limit the platform plugin loads first, alone: where the limit is too
     // tight for the game, that is what fails, and says so in one line. Beside it, fontconfig could
     // run out first and print a line for each configuration file it could not read.
-    if (addressSpaceLimited()) return;
+    if (addressSpaceLimitKiB()) return;
     try {
         thread_.emplace([this] { load(); });
     } catch (const std::system_error&) {

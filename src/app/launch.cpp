@@ -97,13 +97,6 @@ QString unknownPlugins(const QStringList& names, const QString& fatalText) {
     return QString("%1; the available ones are: %2").arg(unknown, available.captured(1));
 }
 
-// The address-space limit (ulimit -v) where one is set, in KiB.
-std::optional<unsigned long long> addressSpaceLimitKiB() {
-    rlimit limit{};
-    if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return std::nullopt;
-    return static_cast<unsigned long long>(limit.rlim_cur / 1024);
-}
-
 std::string notEnoughMemory() {
     const auto limit = addressSpaceLimitKiB();
     if (!limit) return "not enough memory";
@@ -146,6 +139,12 @@ void holdStartUpMessage(QtMsgType type, const QMessageLogContext& context, const
 }
 
 }  // namespace
+
+std::optional<unsigned long long> addressSpaceLimitKiB() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return std::nullopt;
+    return static_cast<unsigned long long>(limit.rlim_cur / 1024);
+}
 
 // No display name is set: Qt would append it to every window's title bar ("Two Player Controls
 // — Kestrova Soccer"), while each screen's caption is meant to stand alone. The name stands in.

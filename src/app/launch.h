@@ -13,6 +13,9 @@ class SessionForQt;
 // Wayland compositor finds the window's icon. Called first, before anything asks for them.
 void setIdentity();
 
+// The address-space limit (ulimit -v) where one is set, in KiB.
+std::optional<unsigned long long> addressSpaceLimitKiB();
+
 // Where memory runs out (an allocation or a thread refused, as under a tight `ulimit -v`), the
 // program ends with one line saying so and status 1, not an abort and a core dump.
 void endCleanlyWhenOutOfMemory();
