@@ -13,6 +13,8 @@ PREFIX ?= /usr/local
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILDFLAGS = DEB_BUILD_MAINT_OPTIONS="hardening=+all reproducible=+all" dpkg-buildflags
 SUDO ?= $(if $(filter 0,$(shell id -u)),,sudo)
+# The builds that CMake runs with make under these targets say nothing of the folders they enter.
+MAKEFLAGS += --no-print-directory
 
 .PHONY: run test install package reproducible-check configure clean sanitize random-play test-debian13
 
@@ -25,19 +27,19 @@ configure:
 
 run:
 	./scripts/install-deps build run
-	$(MAKE) --no-print-directory configure
+	$(MAKE) configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target kestrova-soccer
 	./$(BUILD_DIR)/kestrova-soccer
 
 test:
 	./scripts/install-deps build run test
-	$(MAKE) --no-print-directory configure
+	$(MAKE) configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 	cd $(BUILD_DIR) && ctest --output-on-failure --no-tests=error -j $(JOBS)
 
 install:
 	./scripts/install-deps build run
-	$(MAKE) --no-print-directory configure
+	$(MAKE) configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target kestrova-soccer desktop_data
 	$(SUDO) cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
@@ -91,11 +93,11 @@ sanitize:
 RANDOM_PLAY_STEPS ?= 100000
 random-play:
 	./scripts/install-deps build run test
-	$(MAKE) --no-print-directory configure
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target app_tst_random_play
+	$(MAKE) configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target screens_tst_random_play
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen QTEST_FUNCTION_TIMEOUT=86400000 \
 	  KESTROVA_RANDOM_PLAY_STEPS=$(RANDOM_PLAY_STEPS) $(if $(SEED),KESTROVA_RANDOM_PLAY_SEED=$(SEED)) \
-	  ./tests/app_tst_random_play play
+	  ./tests/screens_tst_random_play play
 
 clean:
 	rm -rf $(BUILD_DIR) $(PACKAGE_DIR) $(SANITIZE_DIR)

@@ -13,15 +13,15 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "app/app_context.h"
-#include "app/controls_window.h"
-#include "app/match_window.h"
-#include "app/screen_flow.h"
-#include "app/start_up_window.h"
 #include "input/pad_input.h"
-#include "platform/clock_random.h"
+#include "match_window/match_window.h"
 #include "platform/message_box.h"
+#include "platform/program_context.h"
 #include "platform/realtime_scheduler.h"
+#include "screens/controls_window.h"
+#include "screens/screen_flow.h"
+#include "screens/start_up_window.h"
+#include "timing/clock_random.h"
 
 namespace {
 
@@ -63,14 +63,14 @@ int main(int argc, char* argv[]) {
     for (const QScreen* screen : QGuiApplication::screens()) fastest = std::max(fastest, screen->refreshRate());
     scheduler.setFramePeriod(fastest > 0 ? 1000.0 / fastest : 0);
     std::printf("screen refresh %.1f Hz\n\n", double(fastest));
-    platform::ClockRandom random(scheduler, 1);
+    timing::ClockRandom random(scheduler, 1);
     platform::QtMessageBox box;
-    app::AppContext context{scheduler, random, box, {}};
-    app::ScreenFlow flow(context, [] {});
+    platform::ProgramContext context{scheduler, random, box, {}};
+    screens::ScreenFlow flow(context, [] {});
     // The kernel's list of input devices as the program reads it: empty until the pad comes.
     QTemporaryDir inputClasses;
     input::PadInput pads(context.scheduler, flow, QStringLiteral("/dev/input"), inputClasses.path());
-    QObject::connect(&flow, &app::ScreenFlow::screenShown, &pads, &input::PadInput::takeAsTheyStand);
+    QObject::connect(&flow, &screens::ScreenFlow::screenShown, &pads, &input::PadInput::takeAsTheyStand);
     flow.start();
 
     auto measure = [&](const char* state) {
@@ -107,7 +107,7 @@ int main(int argc, char* argv[]) {
     SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_DPAD_UP, 1);
     measure("two-player match, pad holds up");
     SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_DPAD_UP, 0);
-    flow.matchWindow(MatchKind::TwoPlayer)->exitMatch();
+    emit flow.matchWindow(MatchKind::TwoPlayer)->exitAsked();  // as Esc
     measure("start-up screen, pad connected");
     const SDL_JoystickID id = SDL_JoystickInstanceID(pad);
     SDL_JoystickClose(pad);

@@ -25,7 +25,7 @@
 #include "platform/realtime_scheduler.h"
 
 using kestrova::platform::RealTimeScheduler;
-using kestrova::platform::Scheduler;
+using kestrova::timing::Scheduler;
 
 namespace {
 

@@ -1,5 +1,6 @@
 // How fast the rules play a whole match headless: one 91-second match on the virtual clock with
-// the timers wired as a match window wires them, plus a scripted keyboard for the humans.
+// the timers wired as every match wires them (timing::MatchTicks), plus a scripted keyboard for
+// the humans.
 //
 //   bench_rules [matches per run] [runs]
 //
@@ -11,22 +12,20 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include <map>
-
 #include "match/match.h"
-#include "match/match_timers.h"
-#include "opponent/brain.h"
-#include "platform/clock_random.h"
-#include "platform/virtual_clock.h"
+#include "timing/clock_random.h"
+#include "timing/match_ticks.h"
+#include "timing/virtual_clock.h"
 
 using namespace kestrova;
-using platform::ClockRandom;
-using platform::Scheduler;
-using platform::VirtualClock;
+using timing::ClockRandom;
+using timing::MatchTicks;
+using timing::Scheduler;
+using timing::VirtualClock;
 
 namespace {
 
@@ -73,71 +72,65 @@ private:
     ClockRandom random_;
 };
 
-// One whole match as a window plays it: the match's timers (with empty ticks in the scheduler-only
-// row, for the clock's own cost), activation runs New Game, the timers run until the clock reaches
-// 0, and the match is then left as by Exit.
-Outcome playMatch(Workload workload, int opponent) {
+// One whole match as a window plays it: the match's timers wired as every match is (MatchTicks),
+// activation runs New Game, the timers run until the clock reaches 0, and the match is then left
+// as by Exit.
+Outcome playMatch(bool onePlayer, int opponent) {
     VirtualClock clock;
     ClockRandom random(clock);
     Outcome out;
-    const bool one = workload == Workload::OnePlayer;
     Declarations program;
     program.OpponentIndex = static_cast<std::int16_t>(opponent);
-    MatchState s = createMatch(one ? MatchKind::OnePlayer : MatchKind::TwoPlayer, program.TimeRemaining);
+    MatchState s = createMatch(onePlayer ? MatchKind::OnePlayer : MatchKind::TwoPlayer, program.TimeRemaining);
     ScriptedPlayer bluePlayer(true, 0xb1e, clock);
     ScriptedPlayer redPlayer(false, 0x4ed, clock);
 
-    std::map<MatchTimer, Scheduler::TimerId> ids;
-    const bool empty = workload == Workload::Scheduler;  // what the virtual clock itself costs
-    // What a tick needs, behind one pointer: the scheduler keeps each tick in a function object,
-    // which holds a pointer and a timer without allocating.
-    struct Match {
-        VirtualClock& clock;
-        MatchState& s;
-        Declarations& program;
-        ClockRandom& random;
-        Outcome& out;
-        std::map<MatchTimer, Scheduler::TimerId>& ids;
-        bool empty;
-
-        void tick(MatchTimer timer) {
-            ++out.ticks;
-            if (empty) {
-                if (timer == MatchTimer::Countdown) clock.setInterval(ids[timer], pitch::kSecondMs);
-                return;
-            }
-            const ClockTick tick = runTick(timer, s, program, random, brainTick);
-            if (!tick.counted) return;
-            clock.setInterval(ids[timer], pitch::kSecondMs);
-            if (!tick.matchOver) return;
-            out.overAtMs = clock.nowMs();
-            out.redGoals = s.redGoals;
-            out.blueGoals = s.blueGoals;
-            // The result message would stand here; then Exit resets and pauses the match.
-            clock.stop(ids[timer]);
-            exitMatch(s, program.TimeRemaining, random);
-        }
-    } match{clock, s, program, random, out, ids, empty};
-    for (const MatchTimerEntry& entry : kMatchTimers) {
-        if (entry.onePlayerOnly && !one && !empty) continue;
-        ids[entry.timer] = clock.add(entry.name, entry.intervalMs, entry.order,
-                                     [m = &match, timer = entry.timer] { m->tick(timer); });
-        clock.start(ids[entry.timer]);
-    }
-    if (empty) {
-        clock.advance(kMatchMs);
-        out.overAtMs = kMatchMs;
-        return out;
-    }
+    MatchTicks ticks(clock, random, program, s, [&](MatchTimer, const ClockTick& tick) {
+        ++out.ticks;
+        if (!tick.matchOver) return;
+        out.overAtMs = clock.nowMs();
+        out.redGoals = s.redGoals;
+        out.blueGoals = s.blueGoals;
+        // The result message would stand here; then Exit resets and pauses the match.
+        ticks.stopCountdown();
+        exitMatch(s, program.TimeRemaining, ticks.random());
+    });
     const auto keyboard = clock.add("keyboard", 50, kInputOrder, [&] {
         bluePlayer.play(s);
-        if (!one) redPlayer.play(s);
+        if (!onePlayer) redPlayer.play(s);
     });
     clock.start(keyboard);
 
-    newGame(s, program.TimeRemaining, random);  // activation
+    newGame(s, program.TimeRemaining, ticks.random());  // activation
     clock.advance(kMatchMs);
     return out;
+}
+
+// What the virtual clock itself costs: the one-player match's timers, as the table times them,
+// with ticks that do nothing.
+Outcome playEmptyTicks() {
+    VirtualClock clock;
+    Outcome out;
+    std::map<MatchTimer, Scheduler::TimerId> ids;
+    for (const MatchTimerEntry& entry : kMatchTimers) {
+        ids[entry.timer] = clock.add(entry.name, entry.intervalMs, entry.order, [&, timer = entry.timer] {
+            ++out.ticks;
+            if (timer == MatchTimer::Countdown) clock.setInterval(ids[timer], pitch::kSecondMs);
+        });
+        clock.start(ids[entry.timer]);
+    }
+    clock.advance(kMatchMs);
+    out.overAtMs = kMatchMs;
+    return out;
+}
+
+Outcome play(Workload workload, int opponent) {
+    switch (workload) {
+        case Workload::Scheduler: return playEmptyTicks();
+        case Workload::TwoPlayer: return playMatch(false, 0);
+        case Workload::OnePlayer: return playMatch(true, opponent);
+    }
+    return {};
 }
 
 struct Row {
@@ -175,7 +168,7 @@ int main(int argc, char** argv) {
                 matchesPerRun, runs);
     std::printf("%-28s %12s %10s %9s %13s %7s\n", "match", "matches/s", "ms/match", "ns/tick", "ticks/match", "score");
     for (const Row& row : rows) {
-        const Outcome reference = playMatch(row.workload, row.opponent);  // also a warm-up
+        const Outcome reference = play(row.workload, row.opponent);  // also a warm-up
         if (reference.overAtMs != kMatchMs) {
             std::fprintf(stderr, "%s: the clock ran out at %lld ms, not at %lld ms\n", row.label.c_str(),
                          static_cast<long long>(reference.overAtMs), static_cast<long long>(kMatchMs));
@@ -185,7 +178,7 @@ int main(int argc, char** argv) {
         std::int64_t checksum = 0;
         for (int r = 0; r < runs; ++r) {
             const auto t0 = std::chrono::steady_clock::now();
-            for (int m = 0; m < matchesPerRun; ++m) checksum += playMatch(row.workload, row.opponent).ticks;
+            for (int m = 0; m < matchesPerRun; ++m) checksum += play(row.workload, row.opponent).ticks;
             seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
         }
         if (checksum != reference.ticks * matchesPerRun * runs) {

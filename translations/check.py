@@ -41,7 +41,7 @@ SOURCES = {
     "Controls": ["One Player Controls", "Two Player Controls", "Up:", "Down:", "Left:", "Right:",
                  "Player 1", "Player 2", "Start Game", "Up arrow key", "Down arrow key",
                  "Left arrow key", "Right arrow key"],
-    "SelectPlayer": ["Select Opponent", "Opponent %1 of 5"],
+    "SelectPlayer": ["Select Opponent", "Opponent %1 of %2"],
     "Match": ["Kestrova Soccer", "&File", "&New Game", "&Pause", "&Continue", "E&xit",
               "Opponent :", "Opponent : %1", "Time Remaining : %1", "Red player", "Blue player",
               "Ball", "Red goals", "Blue goals"],

@@ -210,9 +210,9 @@ Das Spiel nimmt keine Argumente an; die Standardoptionen von Qt wie
         <translation>Gegner wählen</translation>
     </message>
     <message>
-        <source>Opponent %1 of 5</source>
-        <extracomment>Read by screen readers only, after an opponent&apos;s name on the opponent row: %1 is the portrait&apos;s place in the row, 1 (the easiest opponent) to 5 (the hardest).</extracomment>
-        <translation>Gegner %1 von 5</translation>
+        <source>Opponent %1 of %2</source>
+        <extracomment>Read by screen readers only, after an opponent&apos;s name on the opponent row: %1 is the portrait&apos;s place in the row, 1 (the easiest opponent) to %2 (the hardest), the number of opponents.</extracomment>
+        <translation>Gegner %1 von %2</translation>
     </message>
 </context>
 <context>

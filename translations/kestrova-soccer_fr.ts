@@ -210,9 +210,9 @@ Le jeu ne prend aucun argument&#x202f;; les options standard de Qt, comme
         <translation>Choisir un adversaire</translation>
     </message>
     <message>
-        <source>Opponent %1 of 5</source>
-        <extracomment>Read by screen readers only, after an opponent&apos;s name on the opponent row: %1 is the portrait&apos;s place in the row, 1 (the easiest opponent) to 5 (the hardest).</extracomment>
-        <translation>Adversaire %1 sur 5</translation>
+        <source>Opponent %1 of %2</source>
+        <extracomment>Read by screen readers only, after an opponent&apos;s name on the opponent row: %1 is the portrait&apos;s place in the row, 1 (the easiest opponent) to %2 (the hardest), the number of opponents.</extracomment>
+        <translation>Adversaire %1 sur %2</translation>
     </message>
 </context>
 <context>

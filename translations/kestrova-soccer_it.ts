@@ -210,9 +210,9 @@ come -platform, -display, -style e -qwindowgeometry.</translation>
         <translation>Scegli l’avversario</translation>
     </message>
     <message>
-        <source>Opponent %1 of 5</source>
-        <extracomment>Read by screen readers only, after an opponent&apos;s name on the opponent row: %1 is the portrait&apos;s place in the row, 1 (the easiest opponent) to 5 (the hardest).</extracomment>
-        <translation>Avversario %1 di 5</translation>
+        <source>Opponent %1 of %2</source>
+        <extracomment>Read by screen readers only, after an opponent&apos;s name on the opponent row: %1 is the portrait&apos;s place in the row, 1 (the easiest opponent) to %2 (the hardest), the number of opponents.</extracomment>
+        <translation>Avversario %1 di %2</translation>
     </message>
 </context>
 <context>

@@ -210,9 +210,9 @@ The game takes no arguments; Qt&apos;s standard options such as -platform,
         <translation>选择对手</translation>
     </message>
     <message>
-        <source>Opponent %1 of 5</source>
-        <extracomment>Read by screen readers only, after an opponent&apos;s name on the opponent row: %1 is the portrait&apos;s place in the row, 1 (the easiest opponent) to 5 (the hardest).</extracomment>
-        <translation>第 %1 位对手（共 5 位）</translation>
+        <source>Opponent %1 of %2</source>
+        <extracomment>Read by screen readers only, after an opponent&apos;s name on the opponent row: %1 is the portrait&apos;s place in the row, 1 (the easiest opponent) to %2 (the hardest), the number of opponents.</extracomment>
+        <translation>第 %1 位对手（共 %2 位）</translation>
     </message>
 </context>
 <context>

@@ -37,7 +37,7 @@ const int* matchKeys(bool onePlayer, int rank) {
 
 }  // namespace
 
-PadInput::PadInput(platform::Scheduler& scheduler, InputTargets& targets, const QString& devicesFolder,
+PadInput::PadInput(timing::Scheduler& scheduler, InputTargets& targets, const QString& devicesFolder,
                    const QString& inputClassFolder)
     : scheduler_(scheduler), targets_(targets), devicesFolder_(devicesFolder), inputClassFolder_(inputClassFolder) {
     timer_ = scheduler_.add("padInput", kReadMs, kInputOrder, [this] { tick(); });
@@ -147,7 +147,7 @@ void PadInput::tick() {
     }
     if (QGuiApplication::focusWindow()) {
         // What the pads do happens at this tick's instant, as a key event does at its own.
-        const platform::Scheduler::HoldPresent here(scheduler_);
+        const timing::Scheduler::HoldPresent here(scheduler_);
         for (const Change& c : repeats) repeat(c.rank, static_cast<Control>(c.control));
         for (const Change& c : changes) {
             if (scheduler_.isShutDown()) return;  // the program has ended

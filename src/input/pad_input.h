@@ -27,7 +27,7 @@
 
 #include "game_controllers.h"
 #include "match_input.h"
-#include "platform/scheduler.h"
+#include "timing/scheduler.h"
 
 namespace kestrova::input {
 
@@ -40,7 +40,7 @@ public:
 
     // `devicesFolder` is watched for devices coming and going; `inputClassFolder` tells what
     // they are.
-    PadInput(platform::Scheduler& scheduler, InputTargets& targets,
+    PadInput(timing::Scheduler& scheduler, InputTargets& targets,
              const QString& devicesFolder = QStringLiteral("/dev/input"),
              const QString& inputClassFolder = QStringLiteral("/sys/class/input"));
     ~PadInput() override;
@@ -53,7 +53,7 @@ public:
     // and pressed again. (The window system's activation of the screen may come a while later.)
     void takeAsTheyStand();
 
-    platform::Scheduler::TimerId timer() const { return timer_; }
+    timing::Scheduler::TimerId timer() const { return timer_; }
     const GameControllers& controllers() const { return controllers_; }
 
 private:
@@ -82,13 +82,13 @@ private:
     void repeat(int rank, Control direction);
     static void sendKey(Qt::Key key, bool pressed);
 
-    platform::Scheduler& scheduler_;
+    timing::Scheduler& scheduler_;
     InputTargets& targets_;
     GameControllers controllers_;
     QFileSystemWatcher watcher_;
     QString devicesFolder_;
     QString inputClassFolder_;
-    platform::Scheduler::TimerId timer_ = 0;
+    timing::Scheduler::TimerId timer_ = 0;
     std::int64_t lookUntilMs_ = -1;
     std::vector<Known> known_;  // by place in the order, as the last reading left them
 };

@@ -3,12 +3,15 @@
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 
-#include "trace.h"
+#include "timing/trace.h"
 
 namespace kestrova::platform {
+
+namespace trace = timing::trace;
 
 RealTimeScheduler::RealTimeScheduler(const WallClock* wall)
     : wall_(wall ? *wall : steady_), origin_(wall_.nowMs()), offset_(origin_) {
@@ -19,14 +22,18 @@ RealTimeScheduler::RealTimeScheduler(const WallClock* wall)
     if (auto* app = QCoreApplication::instance()) app->installEventFilter(this);
 }
 
+std::int64_t RealTimeScheduler::present() const { return wall_.nowMs() - offset_; }
+
 void RealTimeScheduler::catchUp() {
-    if (presentHeld()) return;
+    // An input event is seen by every widget it passes: the first brings the ticks up to the
+    // present, and the others find nothing left to run.
+    if (presentHeld() || (present() == nowMs() && !hasTickDueBy(nowMs()))) return;
     advanceToPresent();
 }
 
 void RealTimeScheduler::advanceToPresent() {
     if (isShutDown()) return;
-    std::int64_t present = wall_.nowMs() - offset_;
+    std::int64_t present = this->present();
     // A wake-up far behind its instant is a stall: time resumes where the process stood.
     if (const auto wake = plannedWake()) {
         const std::int64_t shouldHaveWoken = std::max(*wake, nowMs());
@@ -96,8 +103,12 @@ bool RealTimeScheduler::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
-        case QEvent::Close:
-        case QEvent::WindowActivate: catchUp(); break;
+        case QEvent::Close: catchUp(); break;
+        case QEvent::WindowActivate:
+        case QEvent::WindowDeactivate:
+            // Sent to every widget of the window; the window's own stands for them all.
+            if (watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) catchUp();
+            break;
         default: break;
     }
     return QObject::eventFilter(watched, event);

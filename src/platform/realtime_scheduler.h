@@ -9,8 +9,9 @@
 // the timetable changes, for the earliest seen tick;
 // unseen ticks wait at most kUnseenLagMs and run in their turn at their own instants when
 // something wakes the process.
-// Key, mouse-button, shortcut, close and activation events first bring the ticks up to their
-// instant, so a key press is seen by the first movement tick after it, as on the virtual clock.
+// Key, mouse-button, shortcut, close, activation and deactivation events first bring the ticks
+// up to their instant, so a key press is seen by the first movement tick after it, as on the
+// virtual clock: one catch-up an event, however many widgets it passes.
 //
 // Frames: a screen shows one picture per refresh. With a frame period set, the process wakes
 // for a seen tick no sooner than one period after the last advance that ran one (the last
@@ -32,7 +33,7 @@
 //
 // Unseen ticks (contact, the brain's flags, a hidden window's) run at their own instants
 // whenever something else wakes the process; on their own they wake it only kUnseenLagMs after
-// they fall due. A window that sleeps (see MatchTicks) makes its timers dormant: skipped, they
+// they fall due. A window that sleeps (see timing::MatchTicks) makes its timers dormant: skipped, they
 // wake nothing.
 //
 // Stalls: when the process wakes more than kStallBoundMs after the instant it should have woken
@@ -48,7 +49,7 @@
 #include <optional>
 
 #include "precise_wake.h"
-#include "scheduler.h"
+#include "timing/scheduler.h"
 
 namespace kestrova::platform {
 
@@ -75,7 +76,7 @@ private:
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
-class RealTimeScheduler : public QObject, public Scheduler {
+class RealTimeScheduler : public QObject, public timing::Scheduler {
 public:
     static constexpr int kStallBoundMs = 100;
     static constexpr int kUnseenLagMs = 1000;
@@ -83,7 +84,8 @@ public:
     // Watches the application's events and its event loop; needs the QCoreApplication.
     explicit RealTimeScheduler(const WallClock* wall = nullptr);
 
-    // Advances to the present (wall time less the stalls), unless a tick holds the present.
+    // Advances to the present (wall time less the stalls), unless a tick holds the present or no
+    // tick is left to run by it.
     void catchUp() override;
     // What the wake-up timer runs: advance to the present (even while a tick holds it), then arm
     // for the next wake-up.
@@ -102,6 +104,7 @@ protected:
     void timetableChanged() override;
 
 private:
+    std::int64_t present() const;
     void advanceToPresent();
     void arm();
 

@@ -131,7 +131,7 @@ void TestHeldKeys::repeatsActWhereTheKeyWasPressed() {
     // A held arrow key keeps Blue running however the window system marks the repeats.
     QFETCH(bool, flagged);
     App app;
-    app::MatchWindow* w = app.startTwoPlayer();
+    match_window::MatchWindow* w = app.startTwoPlayer();
     QVERIFY(hasFocus(w));
     quint64 t = 5000;
     systemKey(QEvent::KeyPress, Qt::Key_Up, t);
@@ -155,7 +155,7 @@ void TestHeldKeys::acceleratorHeldIntoAMatch() {
     quint64 t = 100;
     systemKey(QEvent::KeyPress, Qt::Key_F2, t);
     App::click(app.flow.existingControls(MatchKind::TwoPlayer), "cmdStartGame");
-    app::MatchWindow* w = app.player2();
+    match_window::MatchWindow* w = app.player2();
     QVERIFY(hasFocus(w));
     for (bool flagged : {true, false}) {
         t += 33;

@@ -105,7 +105,7 @@ struct PadApp {
         : app(box),
           inputs(keyBits, kXboxPadAbs),
           pads(app.clock, app.flow, QStringLiteral("/dev/input"), inputs.path()) {
-        QObject::connect(&app.flow, &app::ScreenFlow::screenShown, &pads, &input::PadInput::takeAsTheyStand);
+        QObject::connect(&app.flow, &screens::ScreenFlow::screenShown, &pads, &input::PadInput::takeAsTheyStand);
     }
     App app;
     InputClasses inputs;
@@ -139,13 +139,13 @@ QPoint way(const Piece& from, const Piece& to) {
 }
 
 // Puts both pieces in open field, away from their limits and the ball.
-void openField(app::MatchWindow* w) {
+void openField(match_window::MatchWindow* w) {
     MatchState& s = w->stateForWriting();
     s.red.left = 4200;
     s.red.top = 3960;
     s.blue.left = 8520;
     s.blue.top = 6120;
-    w->render();
+    w->paint();
 }
 
 }  // namespace
@@ -213,7 +213,7 @@ void TestPads::steering() {
     QFETCH(QPoint, expected);
     PadApp p;
     auto pad = p.plugIn();
-    app::MatchWindow* w = p.app.startTwoPlayer();  // the only pad drives Red
+    match_window::MatchWindow* w = p.app.startTwoPlayer();  // the only pad drives Red
     openField(w);
     const Piece start = w->state().red;
     if (dpad) {
@@ -249,7 +249,7 @@ void TestPads::piecesByPadOrder() {
     auto second = p.plugIn();
 
     // Two players: the first pad plugged in drives Red, the second Blue.
-    app::MatchWindow* two = p.app.startTwoPlayer();
+    match_window::MatchWindow* two = p.app.startTwoPlayer();
     openField(two);
     first->button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
     second->button(SDL_CONTROLLER_BUTTON_DPAD_UP, true);
@@ -288,7 +288,7 @@ void TestPads::piecesByPadOrder() {
 
     // One player: every pad drives Blue.
     auto third = p.plugIn();
-    app::MatchWindow* one = p.app.startOnePlayer(1);
+    match_window::MatchWindow* one = p.app.startOnePlayer(1);
     QVERIFY(hasFocus(one));
     for (VirtualPad* pad : {second.get(), third.get()}) {
         blue = one->state().blue;
@@ -305,7 +305,7 @@ void TestPads::padAndKeyboardHoldOneFlag() {
     for (bool padFirst : {true, false}) {
         PadApp p;
         auto pad = p.plugIn();
-        app::MatchWindow* w = p.app.startTwoPlayer();
+        match_window::MatchWindow* w = p.app.startTwoPlayer();
         openField(w);
         const std::function<void(bool)> padUp = [&](bool down) { pad->button(SDL_CONTROLLER_BUTTON_DPAD_UP, down); };
         const std::function<void(bool)> keyW = [&](bool down) { test::key(w, Qt::Key_W, down); };
@@ -328,7 +328,7 @@ void TestPads::padAndKeyboardHoldOneFlag() {
 void TestPads::unplugLetsGoOfThatPadsFlags() {
     PadApp p;
     auto pad = p.plugIn();
-    app::MatchWindow* w = p.app.startTwoPlayer();
+    match_window::MatchWindow* w = p.app.startTwoPlayer();
     openField(w);
     pad->stick(32767, 0);
     test::key(w, Qt::Key_Left, true);
@@ -346,7 +346,7 @@ void TestPads::unplugLetsGoOfThatPadsFlags() {
 void TestPads::startPausesBackLeaves() {
     PadApp p;
     auto pad = p.plugIn();
-    app::MatchWindow* w = p.app.startTwoPlayer();
+    match_window::MatchWindow* w = p.app.startTwoPlayer();
     auto click = [&](SDL_GameControllerButton b) {
         pad->button(b, true);
         p.step(10);
@@ -389,7 +389,7 @@ void TestPads::screensToAMatchAndBack() {
         press(b, false);
     };
     auto focused = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
-    app::StartUpWindow* startUp = p.app.flow.existingStartUp();
+    screens::StartUpWindow* startUp = p.app.flow.existingStartUp();
     QCOMPARE(focused(), QString("cmd1Player"));
 
     // The D-pad and the stick walk the buttons.
@@ -405,7 +405,7 @@ void TestPads::screensToAMatchAndBack() {
 
     // A chooses; held into the next screen it does nothing there until pressed again.
     press(SDL_CONTROLLER_BUTTON_A, true);
-    app::ControlsWindow* controls = p.app.flow.existingControls(MatchKind::TwoPlayer);
+    screens::ControlsWindow* controls = p.app.flow.existingControls(MatchKind::TwoPlayer);
     QVERIFY(hasFocus(controls));
     p.step(100);
     QVERIFY(hasFocus(controls));
@@ -417,7 +417,7 @@ void TestPads::screensToAMatchAndBack() {
     QVERIFY(hasFocus(startUp));
     click(SDL_CONTROLLER_BUTTON_A);
     click(SDL_CONTROLLER_BUTTON_A);
-    app::MatchWindow* match = p.app.player2();
+    match_window::MatchWindow* match = p.app.player2();
     QVERIFY(hasFocus(match));
 
     // Back, held, leaves the match; held on the start-up screen it does not end the program.
@@ -436,7 +436,7 @@ void TestPads::screensToAMatchAndBack() {
     QVERIFY(!p.app.flow.existingSelectPlayer());
     QVERIFY(hasFocus(p.app.flow.existingStartUp()));
     click(SDL_CONTROLLER_BUTTON_A);
-    app::SelectPlayerWindow* select = p.app.flow.existingSelectPlayer();
+    screens::SelectPlayerWindow* select = p.app.flow.existingSelectPlayer();
     for (int i = 0; i < 4; ++i) click(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
     click(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
     QCOMPARE(select->highlighted(), 3);
@@ -444,7 +444,7 @@ void TestPads::screensToAMatchAndBack() {
     QCOMPARE(p.app.context.declarations.OpponentIndex, std::int16_t(3));
     QVERIFY(hasFocus(p.app.flow.existingControls(MatchKind::OnePlayer)));
     click(SDL_CONTROLLER_BUTTON_A);
-    app::MatchWindow* one = p.app.player1();
+    match_window::MatchWindow* one = p.app.player1();
     QVERIFY(hasFocus(one));
     const int blueLeft = one->state().blue.left;
     press(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
@@ -464,7 +464,7 @@ void TestPads::resultClosedWithA() {
     platform::QtMessageBox box;
     PadApp p(&box);
     auto pad = p.plugIn();
-    app::MatchWindow* w = p.app.startTwoPlayer();
+    match_window::MatchWindow* w = p.app.startTwoPlayer();
     bool sawBox = false;
     // Once the result is up, A is pressed and the pad is read, from inside the box's own loop.
     std::function<void(int)> whenBoxIsUp = [&](int tries) {
@@ -494,7 +494,7 @@ void TestPads::readOnlyWhileAPadIsConnected() {
     PadApp p;
     // No pad: the pads are never read, on any screen, in a match or not.
     QVERIFY(!p.reading());
-    app::MatchWindow* w = p.app.startTwoPlayer();
+    match_window::MatchWindow* w = p.app.startTwoPlayer();
     p.step(1000);
     QVERIFY(!p.reading());
 
@@ -562,7 +562,7 @@ void TestPads::sdlStartedOnlyForAPadLikeDevice() {
     QVERIFY(!p.reading());
 
     // A pad plugged in: it is listed, SDL starts and the pad drives the match.
-    app::MatchWindow* w = p.app.startTwoPlayer();
+    match_window::MatchWindow* w = p.app.startTwoPlayer();
     openField(w);
     p.inputs.add(kXboxPadKeys, kXboxPadAbs);
     auto pad = p.plugIn();
@@ -581,7 +581,7 @@ void TestPads::heldAsAnotherWindowComesUp() {
     auto pad = p.plugIn();
     pad->button(SDL_CONTROLLER_BUTTON_A, true);
     App::click(p.app.flow.startUp(), "cmd2Player");
-    app::ControlsWindow* controls = p.app.flow.existingControls(MatchKind::TwoPlayer);
+    screens::ControlsWindow* controls = p.app.flow.existingControls(MatchKind::TwoPlayer);
     QVERIFY(hasFocus(controls));
     p.step(100);
     QVERIFY(hasFocus(controls));
@@ -598,7 +598,7 @@ void TestPads::heldStickSteersOnLikeAHeldKey() {
     // Held as the match comes up: taken as it stands, it does not steer.
     pad->stick(32767, 0);
     p.step(20);
-    app::MatchWindow* w = p.app.startTwoPlayer();
+    match_window::MatchWindow* w = p.app.startTwoPlayer();
     p.step(50);
     QCOMPARE(w->state().red.left, 360);
     // Pushed again: it steers, and goes on steering after New Game has put every flag up, as a
@@ -647,7 +647,7 @@ void TestPads::heldStickDoesNothingInANewMatchWhateverTheOrder() {
     };
     pad->button(SDL_CONTROLLER_BUTTON_A, true);
     p.app.advance(10);  // A read: Start Game
-    app::MatchWindow* w = p.app.player2();
+    match_window::MatchWindow* w = p.app.player2();
     QVERIFY(w && w->isVisible());
     p.app.advance(beforeActivationMs);
     App::settle();

@@ -1,6 +1,6 @@
 """The program as a screen reader sees it, through AT-SPI on a real X window: the screens' buttons
 are found by name and pressed; a button of a hidden screen, or of one under a modal screen, does
-nothing when pressed. Runs with its own accessibility bus (see assistive_technology.sh)."""
+nothing when pressed. Runs with its own accessibility bus (see on_at_spi.sh)."""
 import os
 import subprocess
 import sys

@@ -1,7 +1,7 @@
 """The program speaks the desktop session's language: started with LANGUAGE=de its start-up
 screen, its controls screen and its match window's menu read in German, as a screen reader
 reads them through AT-SPI; started with LC_ALL=C, every one of those texts is the game's English,
-exactly. Runs with its own accessibility bus (see assistive_technology.sh)."""
+exactly. Runs with its own accessibility bus (see on_at_spi.sh)."""
 import os
 import subprocess
 import sys

@@ -9,16 +9,16 @@
 #include <functional>
 #include <memory>
 
-#include "app/app_context.h"
-#include "app/controls_window.h"
-#include "app/match_window.h"
-#include "app/screen_flow.h"
-#include "app/select_player_window.h"
-#include "app/start_up_window.h"
+#include "match_window/match_window.h"
 #include "opponent/roster.h"
-#include "platform/clock_random.h"
 #include "platform/message_box.h"
-#include "platform/virtual_clock.h"
+#include "platform/program_context.h"
+#include "screens/controls_window.h"
+#include "screens/screen_flow.h"
+#include "screens/select_player_window.h"
+#include "screens/start_up_window.h"
+#include "timing/clock_random.h"
+#include "timing/virtual_clock.h"
 
 namespace kestrova::test {
 
@@ -61,11 +61,11 @@ public:
 template <typename Clock>
 struct BasicApp {
     Clock clock;
-    platform::ClockRandom random{clock, 12345};
+    timing::ClockRandom random{clock, 12345};
     RecordingMessageBox messageBox;
-    app::AppContext context;
+    platform::ProgramContext context;
     int quits = 0;
-    app::ScreenFlow flow{context, [this] { ++quits; }};
+    screens::ScreenFlow flow{context, [this] { ++quits; }};
 
     // With `box`, the program shows its results there instead of recording them.
     explicit BasicApp(platform::MessageBox* box = nullptr) : context{clock, random, box ? *box : messageBox, {}} {
@@ -102,8 +102,8 @@ struct BasicApp {
 
     void advance(std::int64_t ms) { clock.advance(ms); }
 
-    app::MatchWindow* player1() const { return flow.existingMatchWindow(MatchKind::OnePlayer); }
-    app::MatchWindow* player2() const { return flow.existingMatchWindow(MatchKind::TwoPlayer); }
+    match_window::MatchWindow* player1() const { return flow.existingMatchWindow(MatchKind::OnePlayer); }
+    match_window::MatchWindow* player2() const { return flow.existingMatchWindow(MatchKind::TwoPlayer); }
 
     static void click(QWidget* window, const char* name) {
         auto* w = window->findChild<QWidget*>(name);
@@ -118,7 +118,7 @@ struct BasicApp {
     }
 
     // Start-up screen -> 2 Player Game -> Start Game: the two-player match runs.
-    app::MatchWindow* startTwoPlayer() {
+    match_window::MatchWindow* startTwoPlayer() {
         click(flow.startUp(), "cmd2Player");
         click(flow.controls(MatchKind::TwoPlayer), "cmdStartGame");
         return player2();
@@ -127,19 +127,19 @@ struct BasicApp {
     // Start-up screen -> 1 Player Game -> portrait -> one-player controls (match window hidden).
     void chooseOpponent(int index) {
         click(flow.startUp(), "cmd1Player");
-        app::SelectPlayerWindow* select = flow.existingSelectPlayer();
+        screens::SelectPlayerWindow* select = flow.existingSelectPlayer();
         QVERIFY(select);
         QTest::mouseClick(select->portrait(index), Qt::LeftButton);
         settle();
     }
 
-    app::MatchWindow* startOnePlayer(int index) {
+    match_window::MatchWindow* startOnePlayer(int index) {
         chooseOpponent(index);
         click(flow.controls(MatchKind::OnePlayer), "cmdStartGame");
         return player1();
     }
 };
 
-using App = BasicApp<platform::VirtualClock>;
+using App = BasicApp<timing::VirtualClock>;
 
 }  // namespace kestrova::test

@@ -1,0 +1,244 @@
+#include "launch.h"
+
+#include <sys/resource.h>
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <new>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "session.h"
+#include "texts/translations.h"
+
+namespace kestrova::launch {
+namespace {
+
+struct Options {
+    QCommandLineOption help{{"h", "help"},
+                            //: Command line, --help: what -h, --help does, on one line after the
+                            //: option names (about 60 columns).
+                            QCoreApplication::translate("Launch", "Show this help and exit.")};
+    QCommandLineOption version{{"v", "version"},
+                               //: Command line, --help: what -v, --version does, on one line after
+                               //: the option names (about 60 columns).
+                               QCoreApplication::translate("Launch", "Show the name and version and exit.")};
+};
+
+// Single-dash words are read as whole names, so that Qt's own -platform, -stylesheet or -reverse
+// are never taken apart into short options (-reverse would otherwise hold a -v).
+void describe(QCommandLineParser& parser, const Options& options) {
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(
+        //: Command line, --help: the text above the options, in a terminal. Keep the three lines,
+        //: each at most 80 columns; the option names stay as they are.
+        QCoreApplication::translate("Launch",
+                                    "Soccer on a pitch seen from above, for one or two players.\n"
+                                    "The game takes no arguments; Qt's standard options such as -platform,\n"
+                                    "-display, -style and -qwindowgeometry are accepted."));
+    parser.addOption(options.help);
+    parser.addOption(options.version);
+}
+
+QString fileName(const QString& path) { return QFileInfo(path).fileName(); }
+
+// Qt's messages while it connects to the window system are held back, so that a failure reads
+// as one line; once the connection stands they are passed on as they came.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+std::vector<HeldMessage> heldMessages;
+std::string programName;
+
+std::string missingSession() {
+    QStringList set;
+    for (const char* variable : {"WAYLAND_DISPLAY", "DISPLAY"}) {
+        if (!qEnvironmentVariableIsEmpty(variable))
+            set << QString("%1=%2").arg(variable, qEnvironmentVariable(variable));
+    }
+    if (set.isEmpty()) return "no graphical session to open a window in (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    return "cannot reach the graphical session at " + set.join(", ").toStdString();
+}
+
+// The platform plugins asked for (-platform or QT_QPA_PLATFORM) that Qt has none of, as its
+// warnings name them. Empty when one that Qt has was tried and failed: then the session is at fault.
+QStringList unknownPlatformPlugins() {
+    static const QRegularExpression notFound(R"re(^Could not find the Qt platform plugin "([^"]*)")re");
+    QStringList unknown;
+    for (const HeldMessage& message : heldMessages) {
+        if (message.category != "qt.qpa.plugin") continue;
+        if (message.text.contains("even though it was found")) return {};
+        if (const auto match = notFound.match(message.text); match.hasMatch()) unknown << match.captured(1);
+    }
+    return unknown;
+}
+
+// The list of the plugins Qt has, in Qt's own fatal message.
+QRegularExpressionMatch availablePlugins(const QString& fatalText) {
+    static const QRegularExpression availableLine(R"(^Available platform plugins are: (.*)\.$)",
+                                                  QRegularExpression::MultilineOption);
+    return availableLine.match(fatalText);
+}
+
+// Names the unknown plugins and the ones Qt has.
+QString unknownPlugins(const QStringList& names, const QString& fatalText) {
+    const auto available = availablePlugins(fatalText);
+    const QString unknown = QString(names.size() > 1 ? "unknown Qt platform plugins \"%1\""
+                                                     : "unknown Qt platform plugin \"%1\"")
+                                .arg(names.join("\", \""));
+    if (!available.hasMatch()) return QString("%1, and Qt has no platform plugin installed").arg(unknown);
+    return QString("%1; the available ones are: %2").arg(unknown, available.captured(1));
+}
+
+std::string notEnoughMemory() {
+    const auto limit = addressSpaceLimitKiB();
+    if (!limit) return "not enough memory";
+    return "not enough memory within the address-space limit of " + std::to_string(*limit) + " KiB (ulimit -v)";
+}
+
+// Whether Qt's platform plugin started and found no session to connect to. Under an address-space
+// limit, a plugin that Qt found but could not start without such a word, or no plugin found at
+// all, is one that could not be loaded.
+bool sessionRefused() {
+    for (const HeldMessage& message : heldMessages) {
+        if (message.text.contains("connect to display") || message.text.contains("wl_display")) return true;
+    }
+    return false;
+}
+
+// Qt reports a platform plugin that could not start as a fatal message and would abort next;
+// end with status 1 instead.
+void holdStartUpMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type != QtFatalMsg) {
+        heldMessages.push_back({type, context.category, text});
+        return;
+    }
+    const QStringList unknown = unknownPlatformPlugins();
+    const bool misnamed = !unknown.isEmpty() && availablePlugins(text).hasMatch();
+    if (!text.contains("no Qt platform plugin could be initialized")) {
+        std::fprintf(stderr, "%s: %s\n", programName.c_str(), qPrintable(text));
+    } else if (misnamed) {
+        std::fprintf(stderr, "%s: %s\n", programName.c_str(), qPrintable(unknownPlugins(unknown, text)));
+    } else if (addressSpaceLimitKiB() && !sessionRefused()) {
+        std::fprintf(stderr, "%s: %s to load Qt's platform plugin\n", programName.c_str(), notEnoughMemory().c_str());
+    } else if (!unknown.isEmpty()) {
+        std::fprintf(stderr, "%s: %s\n", programName.c_str(), qPrintable(unknownPlugins(unknown, text)));
+    } else {
+        std::fprintf(stderr, "%s: %s; start it from a desktop session, or on a virtual screen with: xvfb-run %s\n",
+                     programName.c_str(), missingSession().c_str(), programName.c_str());
+    }
+    std::fflush(stderr);
+    std::_Exit(1);  // mid-construction of the application: run no destructors
+}
+
+}  // namespace
+
+std::optional<unsigned long long> addressSpaceLimitKiB() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return std::nullopt;
+    return static_cast<unsigned long long>(limit.rlim_cur / 1024);
+}
+
+// No display name is set: Qt would append it to every window's title bar ("Two Player Controls
+// — Kestrova Soccer"), while each screen's caption is meant to stand alone. The name stands in.
+void setIdentity() {
+    QCoreApplication::setApplicationName("Kestrova Soccer");
+    QCoreApplication::setApplicationVersion(KESTROVA_VERSION);
+    QCoreApplication::setOrganizationName("Kestrova");
+    QCoreApplication::setOrganizationDomain("kestrova.org");
+    QGuiApplication::setDesktopFileName(KESTROVA_APP_ID);
+}
+
+void endCleanlyWhenOutOfMemory() {
+    std::set_terminate([] {
+        if (const std::exception_ptr error = std::current_exception()) {
+            try {
+                std::rethrow_exception(error);
+            } catch (const std::bad_alloc&) {
+            } catch (const std::system_error& e) {
+                if (e.code() != std::errc::resource_unavailable_try_again && e.code() != std::errc::not_enough_memory) {
+                    std::abort();
+                }
+            } catch (...) {
+                std::abort();
+            }
+            std::fprintf(stderr, "kestrova-soccer: %s\n", notEnoughMemory().c_str());
+            std::fflush(stderr);
+            std::_Exit(1);
+        }
+        std::abort();
+    });
+}
+
+std::optional<int> answerInformationRequest(int& argc, char* argv[]) {
+    QCommandLineParser parser;
+    const Options options;
+    describe(parser, options);
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    parser.parse(arguments);  // the rest is judged once Qt has taken its own options
+    if (!parser.isSet(options.help) && !parser.isSet(options.version)) return std::nullopt;
+
+    if (parser.isSet(options.help)) {
+        // The application gives the usage line the program's name and the texts their language.
+        static QtMessageHandler previous = nullptr;
+        previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (!isCharacterTypeNotice(type, text)) previous(type, context, text);
+        });
+        QCoreApplication core(argc, argv);
+        qInstallMessageHandler(previous);
+        texts::installTranslations(core);
+        QCommandLineParser translated;
+        const Options texts;
+        describe(translated, texts);
+        std::fputs(qPrintable(translated.helpText()), stdout);
+    } else {
+        std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
+                    qPrintable(QCoreApplication::applicationVersion()));
+    }
+    return 0;
+}
+
+std::unique_ptr<QApplication> openApplication(int& argc, char* argv[], const SessionForQt& session) {
+    programName = fileName(QString::fromLocal8Bit(argv[0])).toStdString();
+    const QtMessageHandler previous = qInstallMessageHandler(holdStartUpMessage);
+    auto app = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+    for (const HeldMessage& message : heldMessages) {
+        if (session.seenTo(message.type, message.text)) continue;
+        qt_message_output(message.type, QMessageLogContext(nullptr, 0, nullptr, message.category.constData()),
+                          message.text);
+    }
+    heldMessages.clear();
+    return app;
+}
+
+std::optional<int> rejectArguments(const QStringList& arguments) {
+    QCommandLineParser parser;
+    const Options options;
+    describe(parser, options);
+    QString error;
+    if (!parser.parse(arguments)) {
+        error = parser.errorText();
+    } else if (!parser.positionalArguments().isEmpty()) {
+        //: Command line: the error for an argument the game does not take, on one line of the
+        //: terminal after the program's name. %1 is the argument as it was typed.
+        error = QCoreApplication::translate("Launch", "Unexpected argument '%1'.")
+                    .arg(parser.positionalArguments().constFirst());
+    } else {
+        return std::nullopt;
+    }
+    std::fprintf(stderr, "%s: %s\n\n%s", qPrintable(fileName(QCoreApplication::applicationFilePath())),
+                 qPrintable(error), qPrintable(parser.helpText()));
+    return 2;
+}
+
+}  // namespace kestrova::launch

@@ -1,0 +1,35 @@
+#pragma once
+// Launching the program: its identity, its command line and its connection to the window system.
+#include <QApplication>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+namespace kestrova::launch {
+
+class SessionForQt;
+
+// Names the program to Qt: name, organisation, version and the desktop entry's id, by which a
+// Wayland compositor finds the window's icon. Called first, before anything asks for them.
+void setIdentity();
+
+// The address-space limit (ulimit -v) where one is set, in KiB.
+std::optional<unsigned long long> addressSpaceLimitKiB();
+
+// Where memory runs out (an allocation or a thread refused, as under a tight `ulimit -v`), the
+// program ends with one line saying so and status 1, not an abort and a core dump.
+void endCleanlyWhenOutOfMemory();
+
+// Answers --help and --version, which need no window system: packaging tools run them on build
+// machines. Returns the exit status if one of them was asked for.
+std::optional<int> answerInformationRequest(int& argc, char* argv[]);
+
+// Connects to the window system. Where no graphical session can be reached, says so in one line
+// on stderr and ends the program with status 1 instead of Qt's abort.
+std::unique_ptr<QApplication> openApplication(int& argc, char* argv[], const SessionForQt& session);
+
+// Judges what is left once Qt has taken its own options (-platform, -display, -style, ...): the
+// game takes no arguments, so anything left is reported with the usage and gives status 2.
+std::optional<int> rejectArguments(const QStringList& arguments);
+
+}  // namespace kestrova::launch

@@ -1,0 +1,75 @@
+#include "placement.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+#include <cmath>
+
+#include "zoom.h"
+
+namespace kestrova::widgets {
+namespace {
+
+// The frame the window system draws around a window, as far as Qt knows it. Qt learns it only
+// once a window has been shown; until then a window borrows the frame of another of our
+// windows, which all have the same decorations.
+QMargins knownFrame(const QWidget* window) {
+    auto frameOf = [](const QWidget* w) { return w->windowHandle() ? w->windowHandle()->frameMargins() : QMargins(); };
+    if (const QMargins own = frameOf(window); !own.isNull()) return own;
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->windowType() == Qt::Window && !frameOf(w).isNull()) return frameOf(w);
+    }
+    return {};
+}
+
+}  // namespace
+
+void placeOnScreen(QWidget* window) {
+    const QScreen* screen = window->screen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QSize outer = window->size().grownBy(knownFrame(window));
+    QPoint place = area.topLeft();
+    if (outer.width() <= area.width() && outer.height() <= area.height()) {
+        place += QPoint((area.width() - outer.width()) / 2, (area.height() - outer.height()) / 2);
+    }
+    // A top-level window's position is that of its frame.
+    window->move(place);
+}
+
+void fitToScreen(QWidget* window, Zoomable& zoomable) {
+    const QScreen* screen = window->screen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QMargins frame = knownFrame(window);
+    const QSize room(area.width() - frame.left() - frame.right(), area.height() - frame.top() - frame.bottom());
+    // How much smaller than now the window must be to fit (above 1: room to spare).
+    auto scale = [&] {
+        return std::min(double(room.width()) / window->width(), double(room.height()) / window->height());
+    };
+    double zoom = zoomOf(window);
+    // Drawn smaller for another screen, it takes its designed size again where that fits.
+    if (zoom < 1 && scale() >= 1 / zoom) {
+        zoom = 1;
+        zoomable.setZoom(zoom);
+    }
+    // The largest zoom, in hundredths, at which it fits; the menu bar and the texts do not shrink
+    // quite in proportion, so it is measured again at each step.
+    for (int tries = 0; tries < 10 && scale() < 1; ++tries) {
+        zoom = std::min(zoom - 0.01, std::floor(zoom * scale() * 100) / 100);
+        if (zoom <= 0.1) break;
+        zoomable.setZoom(zoom);
+    }
+    placeOnScreen(window);
+}
+
+void widenAroundCentre(QWidget* widget, int width) {
+    if (width <= widget->width()) return;
+    const QRect was = widget->geometry();
+    widget->setGeometry(was.center().x() - width / 2, was.y(), width, was.height());
+    if (widget->minimumWidth() == widget->maximumWidth()) widget->setFixedWidth(width);
+}
+
+}  // namespace kestrova::widgets
