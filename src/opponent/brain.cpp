@@ -1,34 +1,31 @@
 #include "brain.h"
 
+#include <array>
+
 #include "game_library.h"
 #include "levels.h"
 
 namespace kestrova {
 namespace {
 
-// The direction that steering takes for a bearing: straight bearings keep their direction,
-// the ones between a straight bearing and a diagonal take the diagonal, and a bearing with
-// no direction (0, or anything unknown) goes right.
+// The direction that steering takes, indexed by the bearing: straight bearings keep their
+// direction and the ones between a straight bearing and a diagonal take the diagonal. Bearing 0
+// (the centres coincide) goes right, and so does any bearing outside the table.
+constexpr std::array<int, 17> kDirectionForSector{
+    3,        // 0: right
+    1,        // 1: up
+    2, 2, 2,  // 2-4: up-right
+    3,        // 5: right
+    4, 4, 4,  // 6-8: down-right
+    5,        // 9: down
+    6, 6, 6,  // 10-12: down-left
+    7,        // 13: left
+    8, 8, 8,  // 14-16: up-left
+};
+
 int directionForSector(int sector) {
-    switch (sector) {
-        case 1: return 1;  // up
-        case 2:
-        case 3:
-        case 4: return 2;  // up-right
-        case 5: return 3;  // right
-        case 6:
-        case 7:
-        case 8: return 4;  // down-right
-        case 9: return 5;  // down
-        case 10:
-        case 11:
-        case 12: return 6;  // down-left
-        case 13: return 7;  // left
-        case 14:
-        case 15:
-        case 16: return 8;  // up-left
-        default: return 3;
-    }
+    if (sector < 0 || sector >= static_cast<int>(kDirectionForSector.size())) return 3;
+    return kDirectionForSector[sector];
 }
 
 }  // namespace

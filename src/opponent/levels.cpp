@@ -1,6 +1,8 @@
 #include "levels.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "brain.h"
 #include "game_library.h"
@@ -88,75 +90,178 @@ void meetOrFallBack(MatchState& s) {
     else pressDown(s);
 }
 
-}  // namespace
+// ---- Each level's answer to the ball's bearing from Red.
 
-void Intelligence1(MatchState& s) {
-    switch (RelativeSector(s.red, s.ball)) {
-        case 2:
-            pressUp(s);
-            pressRight(s);
-            break;
-        case 4: pressDown(s); break;
-        case 6:
-            pressLeft(s);
-            pressDown(s);
-            break;
-        case 7:
-            pressRight(s);
-            pressLeft(s);
-            break;
-        case 8: pressUp(s); break;
-        case 9: pressLeft(s); break;
-        case 10: pressLeft(s); break;
-        case 12:
-            pressUp(s);
-            pressLeft(s);
-            break;
-        case 14: pressRight(s); break;
-        case 16:
-            pressUp(s);
+// The flags an answer presses, and what it does besides that looks at more than the bearing.
+struct Answer {
+    enum class Then : std::uint8_t {
+        Nothing,
+        SideByThird,          // right in the left third of the pitch, else left
+        TowardsBall,          // steer Red towards the ball
+        TowardsBallPast2500,  // steer towards the ball once Red is past Left 2500
+        UpUnlessRollAbove2,   // up while the tactic roll is at most 2
+    };
+    KeyFlags press;
+    Then then = Then::Nothing;
+};
+
+constexpr Answer kStand{};
+constexpr Answer kUp{{.up = true}};
+constexpr Answer kDown{{.down = true}};
+constexpr Answer kLeft{{.left = true}};
+constexpr Answer kRight{{.right = true}};
+constexpr Answer kUpRight{{.up = true, .right = true}};
+constexpr Answer kUpLeft{{.up = true, .left = true}};
+constexpr Answer kDownRight{{.down = true, .right = true}};
+constexpr Answer kDownLeft{{.down = true, .left = true}};
+// The two steps cancel and Red keeps its column, except at the left limit, where only the step
+// right is taken.
+constexpr Answer kLeftAndRight{{.left = true, .right = true}};
+constexpr Answer kUpAndSideByThird{{.up = true}, Answer::Then::SideByThird};
+constexpr Answer kTowardsBall{{}, Answer::Then::TowardsBall};
+constexpr Answer kTowardsBallPast2500{{}, Answer::Then::TowardsBallPast2500};
+constexpr Answer kUpUnlessRollAbove2{{}, Answer::Then::UpUnlessRollAbove2};
+
+// A level's answers indexed by the bearing RelativeSector(Red, Ball). The bearings 0, 1, 3, 5,
+// 11 and 13 never arise between Red and the ball.
+using Answers = std::array<Answer, 17>;
+
+constexpr Answers kLevel1{
+    kStand,             // 0
+    kStand,             // 1
+    kUpRight,           // 2
+    kStand,             // 3
+    kDown,              // 4
+    kStand,             // 5
+    kDownLeft,          // 6
+    kLeftAndRight,      // 7
+    kUp,                // 8
+    kLeft,              // 9
+    kLeft,              // 10
+    kStand,             // 11
+    kUpLeft,            // 12
+    kStand,             // 13
+    kRight,             // 14
+    kStand,             // 15
+    kUpAndSideByThird,  // 16
+};
+
+constexpr Answers kLevel2{
+    kStand,             // 0
+    kStand,             // 1
+    kUp,                // 2
+    kStand,             // 3
+    kRight,             // 4
+    kStand,             // 5
+    kDownRight,         // 6
+    kLeftAndRight,      // 7
+    kDown,              // 8
+    kLeft,              // 9
+    kLeft,              // 10
+    kStand,             // 11
+    kUpLeft,            // 12
+    kStand,             // 13
+    kDown,              // 14: half the window's outer height, 4485 twips, is always more than Red's 495
+    kUpRight,           // 15
+    kUpAndSideByThird,  // 16
+};
+
+// Open play only: the kick-off and a ball in a corner have rules of their own.
+constexpr Answers kLevel3{
+    kStand,               // 0
+    kStand,               // 1
+    kUpUnlessRollAbove2,  // 2
+    kStand,               // 3
+    kRight,               // 4
+    kStand,               // 5
+    kDownRight,           // 6
+    kStand,               // 7
+    kStand,               // 8
+    kLeft,                // 9
+    kLeft,                // 10
+    kStand,               // 11
+    kUpLeft,              // 12
+    kStand,               // 13
+    kStand,               // 14
+    kStand,               // 15
+    kUpAndSideByThird,    // 16
+};
+
+// Levels 4 and 5 answer the bearing only under their rule for a ball moving vertically.
+constexpr Answers kLevel4{
+    kStand,             // 0
+    kStand,             // 1
+    kUp,                // 2
+    kStand,             // 3
+    kRight,             // 4
+    kStand,             // 5
+    kDownRight,         // 6
+    kLeftAndRight,      // 7
+    kStand,             // 8
+    kLeft,              // 9
+    kLeft,              // 10
+    kStand,             // 11
+    kStand,             // 12
+    kStand,             // 13
+    kDown,              // 14: half the window's outer height, 4485 twips, is always more than Red's 495
+    kUpLeft,            // 15
+    kUpAndSideByThird,  // 16
+};
+
+constexpr Answers kLevel5{
+    kStand,                // 0
+    kStand,                // 1
+    kUp,                   // 2
+    kStand,                // 3
+    kRight,                // 4
+    kStand,                // 5
+    kDownRight,            // 6
+    kDownRight,            // 7
+    kDown,                 // 8
+    kTowardsBall,          // 9
+    kTowardsBallPast2500,  // 10
+    kStand,                // 11
+    kUpLeft,               // 12
+    kStand,                // 13
+    kTowardsBall,          // 14
+    kUpLeft,               // 15
+    kUpLeft,               // 16
+};
+
+// A bearing outside the table stands.
+void answerBearing(MatchState& s, const Answers& answers, int sector) {
+    if (sector < 0 || sector >= static_cast<int>(answers.size())) return;
+    const Answer& a = answers[sector];
+    if (a.press.up) pressUp(s);
+    if (a.press.down) pressDown(s);
+    if (a.press.left) pressLeft(s);
+    if (a.press.right) pressRight(s);
+    switch (a.then) {
+        case Answer::Then::Nothing: break;
+        case Answer::Then::SideByThird:
             if (inLeftThird(s)) pressRight(s);
             else pressLeft(s);
             break;
-        default: break;  // 15 stands; the others never arise between Red and the ball
+        case Answer::Then::TowardsBall: MovePlayerTowardsBall(s, s.red); break;
+        case Answer::Then::TowardsBallPast2500:
+            if (s.red.left > 2500) MovePlayerTowardsBall(s, s.red);
+            break;
+        case Answer::Then::UpUnlessRollAbove2:
+            if (s.tacticRoll <= 2) pressUp(s);
+            break;
     }
 }
+
+}  // namespace
+
+void Intelligence1(MatchState& s) { answerBearing(s, kLevel1, RelativeSector(s.red, s.ball)); }
 
 void Intelligence2(MatchState& s, RandomSource& random) {
     // One draw per tick; a third of the ticks Red hesitates.
     const int r = static_cast<int>(std::floor(random.next() * 3));
     if (r == 1) return;
 
-    switch (RelativeSector(s.red, s.ball)) {
-        case 2: pressUp(s); break;
-        case 4: pressRight(s); break;
-        case 6:
-            pressRight(s);
-            pressDown(s);
-            break;
-        case 7:
-            pressRight(s);
-            pressLeft(s);
-            break;
-        case 8: pressDown(s); break;
-        case 9: pressLeft(s); break;
-        case 10: pressLeft(s); break;
-        case 12:
-            pressUp(s);
-            pressLeft(s);
-            break;
-        case 14: pressDown(s); break;  // half the window's outer height, 4485 twips, is always more than Red's 495
-        case 15:
-            pressRight(s);
-            pressUp(s);
-            break;
-        case 16:
-            pressUp(s);
-            if (inLeftThird(s)) pressRight(s);
-            else pressLeft(s);
-            break;
-        default: break;
-    }
+    answerBearing(s, kLevel2, RelativeSector(s.red, s.ball));
 }
 
 void Intelligence3(MatchState& s) {
@@ -182,28 +287,7 @@ void Intelligence3(MatchState& s) {
         return;
     }
 
-    switch (RelativeSector(s.red, s.ball)) {
-        case 2:
-            if (s.tacticRoll <= 2) pressUp(s);
-            break;
-        case 4: pressRight(s); break;
-        case 6:
-            pressRight(s);
-            pressDown(s);
-            break;
-        case 9: pressLeft(s); break;
-        case 10: pressLeft(s); break;
-        case 12:
-            pressUp(s);
-            pressLeft(s);
-            break;
-        case 16:
-            pressUp(s);
-            if (inLeftThird(s)) pressRight(s);
-            else pressLeft(s);
-            break;
-        default: break;  // 7, 8, 14 and 15 stand
-    }
+    answerBearing(s, kLevel3, RelativeSector(s.red, s.ball));
 }
 
 namespace {
@@ -213,34 +297,6 @@ namespace {
 void kickOff4(MatchState& s) {
     if (s.red.left < kBesideKickOff) pressRight(s);
     else if (s.tacticRoll == 1) pressDown(s);
-}
-
-void answerBearing4(MatchState& s, int sector) {
-    switch (sector) {
-        case 2: pressUp(s); break;
-        case 4: pressRight(s); break;
-        case 6:
-            pressRight(s);
-            pressDown(s);
-            break;
-        case 7:
-            pressRight(s);
-            pressLeft(s);
-            break;
-        case 9: pressLeft(s); break;
-        case 10: pressLeft(s); break;
-        case 14: pressDown(s); break;  // half the window's outer height, 4485 twips, is always more than Red's 495
-        case 15:
-            pressLeft(s);
-            pressUp(s);
-            break;
-        case 16:
-            pressUp(s);
-            if (s.red.left >= kThirdOfWidth) pressLeft(s);
-            else pressRight(s);
-            break;
-        default: break;  // 8 and 12 stand
-    }
 }
 
 void chaseRight4(MatchState& s, int sector) {
@@ -263,40 +319,6 @@ void kickOff5(MatchState& s) {
     if (s.tacticRoll > 2) MovePlayerTowardsBall(s, s.red);
     else if (s.red.left < kBesideKickOff) pressRight(s);
     else pressDown(s);
-}
-
-void answerBearing5(MatchState& s, int sector) {
-    switch (sector) {
-        case 2: pressUp(s); break;
-        case 4: pressRight(s); break;
-        case 6:
-            pressRight(s);
-            pressDown(s);
-            break;
-        case 7:
-            pressDown(s);
-            pressRight(s);
-            break;
-        case 8: pressDown(s); break;
-        case 9: MovePlayerTowardsBall(s, s.red); break;
-        case 10:
-            if (s.red.left > 2500) MovePlayerTowardsBall(s, s.red);
-            break;
-        case 12:
-            pressUp(s);
-            pressLeft(s);
-            break;
-        case 14: MovePlayerTowardsBall(s, s.red); break;
-        case 15:
-            pressLeft(s);
-            pressUp(s);
-            break;
-        case 16:
-            pressUp(s);
-            pressLeft(s);
-            break;
-        default: break;
-    }
 }
 
 void chaseRight5(MatchState& s, int sector) {
@@ -335,7 +357,7 @@ void Intelligence4(MatchState& s, RandomSource& random) {
     if (atKickOff(s)) kickOff4(s);
     else if (onOwnGoalLine(s)) guardOwnGoalLine(s);
     else if (atFarGoalLine(s)) pressLeft(s);
-    else if (movingVertically(s)) answerBearing4(s, sector);
+    else if (movingVertically(s)) answerBearing(s, kLevel4, sector);
     else if (rollingRight(s)) chaseRight4(s, sector);
     else if (rollingLeft(s)) meetOrFallBack(s);
 }
@@ -347,7 +369,7 @@ void Intelligence5(MatchState& s, RandomSource& random) {
     if (atKickOff(s)) kickOff5(s);
     else if (onOwnGoalLine(s)) guardOwnGoalLine(s);
     else if (atFarGoalLine(s)) pressLeft(s);
-    else if (movingVertically(s)) answerBearing5(s, sector);
+    else if (movingVertically(s)) answerBearing(s, kLevel5, sector);
     else if (rollingRight(s)) chaseRight5(s, sector);
     else if (rollingLeft(s)) meetOrWait5(s);
 }

@@ -43,9 +43,6 @@ private slots:
     void goalWhileResultIsOpen();
     void wholeTwoPlayerMatch();
     void ctrlShowsTheBearing();
-    void unseenMatchEndsBehindControls();
-    void leftUnseenMatchBringsNoResultBehindSelection();
-    void matchEndingBehindSelectionLeavesTheScreensAlone();
     void oneWindowCountsTheSharedClockPastZero();
     void assistiveTechnologyReadsScoreAndTime();
     void labelsPaintAsQLabelDoes();
@@ -432,72 +429,6 @@ void TestMatchWindow::ctrlShowsTheBearing() {
     app.advance(10);
     QCOMPARE(w->state().blue.left, 10920);
     QCOMPARE(App::text(w, "BlueLeft"), QString("Up"));
-}
-
-void TestMatchWindow::unseenMatchEndsBehindControls() {
-    App app;
-    app.chooseOpponent(2);
-    match_window::MatchWindow* w = app.player1();
-    w->stateForWriting().redGoals = 3;
-    app.advance(91'000);
-    QCOMPARE(app.messageBox.texts, QStringList{"You Lost to Mirrus 3 - 0 !"});
-    App::settle();
-    // The start-up screen comes up beside the controls screen; the match window stays hidden.
-    QVERIFY(app.flow.existingStartUp()->isVisible());
-    QVERIFY(app.flow.existingControls(MatchKind::OnePlayer)->isVisible());
-    QVERIFY(!w->isVisible());
-    QVERIFY(w->state().paused);
-    // Start Game still plays a fresh match.
-    App::click(app.flow.existingControls(MatchKind::OnePlayer), "cmdStartGame");
-    QVERIFY(w->isVisible());
-    QVERIFY(!w->state().paused);
-    QCOMPARE(App::text(w, "RedGoals"), QString("0"));
-}
-
-void TestMatchWindow::leftUnseenMatchBringsNoResultBehindSelection() {
-    // A match left from its controls screen is over: the selection opened later stays the only
-    // screen, with no result box, and choosing goes on as usual.
-    App app;
-    app.chooseOpponent(5);
-    QTest::keyClick(app.flow.existingControls(MatchKind::OnePlayer)->findChild<QWidget*>("cmdStartGame"),
-                    Qt::Key_Escape);
-    App::settle();
-    App::click(app.flow.startUp(), "cmd1Player");
-    app.advance(91'000);
-    App::settle();
-    QVERIFY(app.messageBox.texts.isEmpty());
-    QVERIFY(app.flow.existingSelectPlayer()->isVisible());
-    QVERIFY(!app.flow.existingStartUp()->isVisible());
-    QTest::mouseClick(app.flow.existingSelectPlayer()->portrait(1), Qt::LeftButton);
-    App::settle();
-    QVERIFY(app.flow.existingControls(MatchKind::OnePlayer)->isVisible());
-    QVERIFY(!app.flow.existingStartUp()->isVisible());
-}
-
-void TestMatchWindow::matchEndingBehindSelectionLeavesTheScreensAlone() {
-    // With two matches running, one is left and the opponent selection opened: the other match
-    // ends behind it. Every way out of the selection shows a screen of its own, so the start-up
-    // screen does not come up beside the modal selection.
-    App app;
-    app.chooseOpponent(1);
-    app.advance(91'000);
-    App::settle();
-    match_window::MatchWindow* two = app.startTwoPlayer();
-    App::click(app.flow.existingControls(MatchKind::OnePlayer), "cmdStartGame");
-    QTest::keyClick(app.player1(), Qt::Key_Escape);
-    App::settle();
-    App::click(app.flow.existingStartUp(), "cmd1Player");
-    QVERIFY(two->isVisible());
-    app.messageBox.texts.clear();
-    app.advance(95'000);
-    App::settle();
-    QCOMPARE(app.messageBox.texts.size(), 1);
-    QVERIFY(!two->isVisible());
-    QVERIFY(app.flow.existingSelectPlayer()->isVisible());
-    QVERIFY(!app.flow.existingStartUp()->isVisible());
-    QTest::mouseClick(app.flow.existingSelectPlayer()->portrait(2), Qt::LeftButton);
-    App::settle();
-    QVERIFY(app.flow.existingControls(MatchKind::OnePlayer)->isVisible());
 }
 
 void TestMatchWindow::oneWindowCountsTheSharedClockPastZero() {

@@ -37,7 +37,7 @@ private slots:
 
 void TestOnePlayer::wholeMatchAgainstEachOpponent_data() {
     QTest::addColumn<int>("opponent");
-    for (int i = 1; i <= 5; ++i) QTest::newRow(roster::name(i).data()) << i;
+    for (int i = 1; i <= roster::kSize; ++i) QTest::newRow(roster::name(i).data()) << i;
 }
 
 void TestOnePlayer::wholeMatchAgainstEachOpponent() {

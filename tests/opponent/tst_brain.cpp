@@ -1,6 +1,11 @@
 // The brain tick and the steering primitives the opponent levels are built on.
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+
 #include "opponent/game_library.h"
 #include "support/opponent.h"
 
@@ -10,6 +15,11 @@ using namespace kestrova::test;
 namespace {
 
 constexpr KeyFlags kAllDown{true, true, true, true};
+
+// Red placed far from every limit, so each flag it is given takes effect.
+constexpr Piece kOpenField{3000, 3960, 495, 495};
+
+int sign(int v) { return (v > 0) - (v < 0); }
 
 }  // namespace
 
@@ -21,8 +31,8 @@ private slots:
     void tickRebuildsFlagsAndRecordsBearing();
     void tickWhilePausedMovesNothing();
 
-    void setPlayerDirection2_data();
-    void setPlayerDirection2();
+    void setPlayerDirection2StepsRed_data();
+    void setPlayerDirection2StepsRed();
     void diagonalAtTheTopLimitOnlyMovesAcross();
 
     void steerTowardsPiece_data();
@@ -98,35 +108,52 @@ void TestBrain::tickWhilePausedMovesNothing() {
     QCOMPARE(s.red.left, 3240);
 }
 
-void TestBrain::setPlayerDirection2_data() {
+void TestBrain::setPlayerDirection2StepsRed_data() {
     QTest::addColumn<int>("direction");
-    QTest::addColumn<QString>("keys");
-    QTest::newRow("1 up") << 1 << "U";
-    QTest::newRow("2 up-right") << 2 << "UR";
-    QTest::newRow("3 right") << 3 << "R";
-    QTest::newRow("4 down-right") << 4 << "DR";
-    QTest::newRow("5 down") << 5 << "D";
-    QTest::newRow("6 down-left") << 6 << "DL";
-    QTest::newRow("7 left") << 7 << "L";
-    QTest::newRow("8 up-left") << 8 << "UL";
-    QTest::newRow("0 none") << 0 << "";
-    QTest::newRow("9 none") << 9 << "";
-    QTest::newRow("-1 none") << -1 << "";
+    QTest::newRow("1 up") << 1;
+    QTest::newRow("2 up-right") << 2;
+    QTest::newRow("3 right") << 3;
+    QTest::newRow("4 down-right") << 4;
+    QTest::newRow("5 down") << 5;
+    QTest::newRow("6 down-left") << 6;
+    QTest::newRow("7 left") << 7;
+    QTest::newRow("8 up-left") << 8;
+    QTest::newRow("0 none") << 0;
+    QTest::newRow("9 none") << 9;
+    QTest::newRow("-1 none") << -1;
 }
 
-void TestBrain::setPlayerDirection2() {
+void TestBrain::setPlayerDirection2StepsRed() {
     QFETCH(int, direction);
-    QFETCH(QString, keys);
 
-    MatchState s = make({});
+    // Codes 1-8 are compass points 45 degrees apart, clockwise from up; a diagonal steps on both
+    // axes. Any other code is no direction.
+    int dx = 0;
+    int dy = 0;
+    if (direction >= 1 && direction <= 8) {
+        const double angle = (direction - 1) * std::numbers::pi / 4;
+        dx = int(std::lround(std::sin(angle)));
+        dy = -int(std::lround(std::cos(angle)));  // y grows downward
+    }
+    const Piece stepped{kOpenField.left + dx * kStep, kOpenField.top + dy * kStep, 495, 495};
+    // Only the flags of that step: an extra opposite pair would cancel in the movement unseen.
+    const KeyFlags flags{.up = (dy < 0), .down = (dy > 0), .left = (dx < 0), .right = (dx > 0)};
+
+    MatchState s = make({.redLeft = kOpenField.left, .redTop = kOpenField.top});
     SetPlayerDirection2(s, s.red, direction);
-    QCOMPARE(::keys(s.redKeys), keys);
+    QCOMPARE(s.redKeys, flags);
+    movementTick(s);
+    QCOMPARE(s.red, stepped);
 
     // The piece passed is ignored: Red's flags are set even when Blue is named.
-    MatchState viaBlue = make({});
+    MatchState viaBlue = make({.redLeft = kOpenField.left, .redTop = kOpenField.top});
+    const Piece blue = viaBlue.blue;
     SetPlayerDirection2(viaBlue, viaBlue.blue, direction);
-    QCOMPARE(::keys(viaBlue.redKeys), keys);
+    QCOMPARE(viaBlue.redKeys, flags);
     QCOMPARE(viaBlue.blueKeys, KeyFlags{});
+    movementTick(viaBlue);
+    QCOMPARE(viaBlue.red, stepped);
+    QCOMPARE(viaBlue.blue, blue);
 
     // Flags already down stay down.
     MatchState pressed = make({});
@@ -148,37 +175,53 @@ void TestBrain::steerTowardsPiece_data() {
     QTest::addColumn<int>("a");
     QTest::addColumn<int>("b");
     QTest::addColumn<int>("sector");
-    QTest::addColumn<QString>("keys");
-    QTest::newRow("0 same place: right") << 0 << 0 << 0 << "R";
-    QTest::newRow("1 straight up") << 0 << -1 << 1 << "U";
-    QTest::newRow("2") << 1 << -2 << 2 << "UR";
-    QTest::newRow("3") << 1 << -1 << 3 << "UR";
-    QTest::newRow("4") << 2 << -1 << 4 << "UR";
-    QTest::newRow("5 right") << 1 << 0 << 5 << "R";
-    QTest::newRow("6") << 2 << 1 << 6 << "DR";
-    QTest::newRow("7") << 1 << 1 << 7 << "DR";
-    QTest::newRow("8") << 1 << 2 << 8 << "DR";
-    QTest::newRow("9 straight down") << 0 << 1 << 9 << "D";
-    QTest::newRow("10") << -1 << 2 << 10 << "DL";
-    QTest::newRow("11") << -1 << 1 << 11 << "DL";
-    QTest::newRow("12") << -2 << 1 << 12 << "DL";
-    QTest::newRow("13 left") << -1 << 0 << 13 << "L";
-    QTest::newRow("14") << -2 << -1 << 14 << "UL";
-    QTest::newRow("15") << -1 << -1 << 15 << "UL";
-    QTest::newRow("16") << -1 << -2 << 16 << "UL";
+    QTest::newRow("0 same place") << 0 << 0 << 0;
+    QTest::newRow("1 straight up") << 0 << -1 << 1;
+    QTest::newRow("2") << 1 << -2 << 2;
+    QTest::newRow("3") << 1 << -1 << 3;
+    QTest::newRow("4") << 2 << -1 << 4;
+    QTest::newRow("5 right") << 1 << 0 << 5;
+    QTest::newRow("6") << 2 << 1 << 6;
+    QTest::newRow("7") << 1 << 1 << 7;
+    QTest::newRow("8") << 1 << 2 << 8;
+    QTest::newRow("9 straight down") << 0 << 1 << 9;
+    QTest::newRow("10") << -1 << 2 << 10;
+    QTest::newRow("11") << -1 << 1 << 11;
+    QTest::newRow("12") << -2 << 1 << 12;
+    QTest::newRow("13 left") << -1 << 0 << 13;
+    QTest::newRow("14") << -2 << -1 << 14;
+    QTest::newRow("15") << -1 << -1 << 15;
+    QTest::newRow("16") << -1 << -2 << 16;
+    QTest::newRow("4 far") << 7 << -3 << 4;
+    QTest::newRow("10 far") << -2 << 6 << 10;
+    QTest::newRow("13 far") << -5 << 0 << 13;
 }
 
 void TestBrain::steerTowardsPiece() {
     QFETCH(int, a);
     QFETCH(int, b);
     QFETCH(int, sector);
-    QFETCH(QString, keys);
 
-    MatchState s = make({.redLeft = 3000, .redTop = 3960});
-    const Piece target{3000 + a * kStep, 3960 + b * kStep, 495, 495};
+    const Piece target{kOpenField.left + a * kStep, kOpenField.top + b * kStep, 495, 495};
+    MatchState s = make({.redLeft = kOpenField.left, .redTop = kOpenField.top});
     QCOMPARE(int(RelativeSector(s.red, target)), sector);
+
+    // One step closer on every axis the target is off by, so a diagonal unless the target lies
+    // straight along an axis; a target on Red's own place sends Red right.
+    const int stepX = a == 0 && b == 0 ? 1 : sign(a);
     MoveRedTowardsX(s, target);
-    QCOMPARE(::keys(s.redKeys), keys);
+    movementTick(s);
+    QCOMPARE(s.red, (Piece{kOpenField.left + stepX * kStep, kOpenField.top + sign(b) * kStep, 495, 495}));
+
+    // Steered afresh every tick, as the brain does, Red arrives in as many ticks as the longer
+    // axis has steps.
+    MatchState run = make({.redLeft = kOpenField.left, .redTop = kOpenField.top});
+    for (int tick = 0; tick < std::max(std::abs(a), std::abs(b)); ++tick) {
+        run.redKeys = {};
+        MoveRedTowardsX(run, target);
+        movementTick(run);
+    }
+    QCOMPARE(run.red, target);
 }
 
 void TestBrain::steerTowardsBall_data() {

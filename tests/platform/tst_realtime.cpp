@@ -190,6 +190,8 @@ private slots:
     void realTimeDriverReachesTheVirtualClocksState_data();
     void realTimeDriverReachesTheVirtualClocksState();
     void sleepingWindowsChangeNothing();
+    void anInputEventCatchesUpOnce_data();
+    void anInputEventCatchesUpOnce();
 };
 
 void TestRealTime::realTimeDriverReachesTheVirtualClocksState_data() {
@@ -323,6 +325,35 @@ void TestRealTime::sleepingWindowsChangeNothing() {
     QCOMPARE(sleepers.value(174'000), QString("frmPlayer1 frmPlayer2 "));
     QCOMPARE(sleepers.value(191'000), QString("frmPlayer1 frmPlayer2 "));
     QCOMPARE(sleepers.value(200'000), QString("frmPlayer1 frmPlayer2 "));
+}
+
+void TestRealTime::anInputEventCatchesUpOnce_data() {
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("an arrow") << Qt::Key_Left;
+    QTest::newRow("a menu accelerator (F2)") << Qt::Key_F2;
+}
+
+// A key pressed and let go, delivered as the window system delivers it (a shortcut override, then
+// the press to the window, passed on to the pitch and the match window; then the release): each
+// event brings the ticks up to its instant once, however many widgets it passes, and the
+// windows paint once after it.
+void TestRealTime::anInputEventCatchesUpOnce() {
+    QFETCH(Qt::Key, key);
+    wall.ms = 0;
+    RealApp app;
+    match_window::MatchWindow* w = app.startTwoPlayer();
+    QVERIFY(QGuiApplication::focusWindow() == w->windowHandle());
+    int advances = 0;
+    const auto hook = app.clock.addAdvanceHook([&] { ++advances; });
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        wall.ms += 5;
+        advances = 0;
+        QVERIFY(test::systemKey(type, key, static_cast<quint64>(wall.ms)));
+        QCOMPARE(app.clock.nowMs(), wall.ms);
+        QCOMPARE(advances, 1);
+    }
+    if (key == Qt::Key_F2) QVERIFY(w->state().paused);
+    app.clock.removeAdvanceHook(hook);
 }
 
 QTEST_MAIN(TestRealTime)

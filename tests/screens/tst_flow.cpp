@@ -1,5 +1,6 @@
 // The screens and every way between them, offscreen on the virtual clock.
 #include <QAccessible>
+#include <QAction>
 #include <QMenu>
 #include <QtTest>
 
@@ -24,6 +25,8 @@ private slots:
     void controlsScreens_data();
     void controlsScreens();
     void twoPlayerPathAndBack();
+    void leavingAMatchShowsTheStartUpScreenFirst_data();
+    void leavingAMatchShowsTheStartUpScreenFirst();
     void endsFromStartUp_data();
     void endsFromStartUp();
     void nothingRunsAfterTheEnd();
@@ -31,6 +34,9 @@ private slots:
     void leavingOnePlayerControlsLeavesTheUnseenMatch_data();
     void startGameShowsAFreshMatchBeforeActivation();
     void leavingOnePlayerControlsLeavesTheUnseenMatch();
+    void unseenMatchEndsBehindControls();
+    void leftUnseenMatchBringsNoResultBehindSelection();
+    void matchEndingBehindSelectionLeavesTheScreensAlone();
     void selectionHighlight();
     void selectionChoosesOnAnyButton_data();
     void selectionChoosesOnAnyButton();
@@ -146,6 +152,47 @@ void TestFlow::twoPlayerPathAndBack() {
     QVERIFY(match->isVisible());
     QVERIFY(!match->state().paused);
     QCOMPARE(match->state().ball.left, 5640);
+}
+
+void TestFlow::leavingAMatchShowsTheStartUpScreenFirst_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Esc") << "Esc";
+    QTest::newRow("File, Exit") << "menu";
+    QTest::newRow("the clock runs out") << "clock";
+}
+
+// A match is left in one order, however it ends: its result, if the clock ran out; then the
+// start-up screen comes up over the match as it stood; then the match is reset, paused and its
+// window hidden.
+void TestFlow::leavingAMatchShowsTheStartUpScreenFirst() {
+    QFETCH(QString, how);
+    App app;
+    match_window::MatchWindow* w = app.startTwoPlayer();
+    w->stateForWriting().blueGoals = 2;
+    QStringList seen;
+    auto note = [&](const char* what) {
+        const QWidget* start = app.flow.existingStartUp();
+        seen << QString("%1: start-up %2, match %3, %4 goals, %5")
+                    .arg(what, start && start->isVisible() ? "shown" : "not shown", w->isVisible() ? "shown" : "hidden")
+                    .arg(w->state().blueGoals)
+                    .arg(w->state().paused ? "paused" : "running");
+    };
+    app.messageBox.whileOpen = [&] { note("result"); };
+    connect(&app.flow, &screens::ScreenFlow::screenShown, this, [&] { note("screen"); });
+    if (how == "Esc") {
+        QTest::keyClick(w, Qt::Key_Escape);
+    } else if (how == "menu") {
+        w->findChild<QAction*>("mnuExit")->trigger();
+    } else {
+        app.advance(91'000);
+    }
+    App::settle();
+    note("after");
+    QStringList expected = {
+        "screen: start-up shown, match shown, 2 goals, " + QString(how == "clock" ? "paused" : "running"),
+        "after: start-up shown, match hidden, 0 goals, paused"};
+    if (how == "clock") expected.prepend("result: start-up not shown, match shown, 2 goals, paused");
+    QCOMPARE(seen, expected);
 }
 
 void TestFlow::endsFromStartUp_data() {
@@ -292,11 +339,77 @@ void TestFlow::startGameShowsAFreshMatchBeforeActivation() {
     QCOMPARE(match->state().ball, ball);
 }
 
+void TestFlow::unseenMatchEndsBehindControls() {
+    App app;
+    app.chooseOpponent(2);
+    match_window::MatchWindow* w = app.player1();
+    w->stateForWriting().redGoals = 3;
+    app.advance(91'000);
+    QCOMPARE(app.messageBox.texts, QStringList{"You Lost to Mirrus 3 - 0 !"});
+    App::settle();
+    // The start-up screen comes up beside the controls screen; the match window stays hidden.
+    QVERIFY(app.flow.existingStartUp()->isVisible());
+    QVERIFY(app.flow.existingControls(MatchKind::OnePlayer)->isVisible());
+    QVERIFY(!w->isVisible());
+    QVERIFY(w->state().paused);
+    // Start Game still plays a fresh match.
+    App::click(app.flow.existingControls(MatchKind::OnePlayer), "cmdStartGame");
+    QVERIFY(w->isVisible());
+    QVERIFY(!w->state().paused);
+    QCOMPARE(App::text(w, "RedGoals"), QString("0"));
+}
+
+void TestFlow::leftUnseenMatchBringsNoResultBehindSelection() {
+    // A match left from its controls screen is over: the selection opened later stays the only
+    // screen, with no result box, and choosing goes on as usual.
+    App app;
+    app.chooseOpponent(5);
+    QTest::keyClick(app.flow.existingControls(MatchKind::OnePlayer)->findChild<QWidget*>("cmdStartGame"),
+                    Qt::Key_Escape);
+    App::settle();
+    App::click(app.flow.startUp(), "cmd1Player");
+    app.advance(91'000);
+    App::settle();
+    QVERIFY(app.messageBox.texts.isEmpty());
+    QVERIFY(app.flow.existingSelectPlayer()->isVisible());
+    QVERIFY(!app.flow.existingStartUp()->isVisible());
+    QTest::mouseClick(app.flow.existingSelectPlayer()->portrait(1), Qt::LeftButton);
+    App::settle();
+    QVERIFY(app.flow.existingControls(MatchKind::OnePlayer)->isVisible());
+    QVERIFY(!app.flow.existingStartUp()->isVisible());
+}
+
+void TestFlow::matchEndingBehindSelectionLeavesTheScreensAlone() {
+    // With two matches running, one is left and the opponent selection opened: the other match
+    // ends behind it. Every way out of the selection shows a screen of its own, so the start-up
+    // screen does not come up beside the modal selection.
+    App app;
+    app.chooseOpponent(1);
+    app.advance(91'000);
+    App::settle();
+    match_window::MatchWindow* two = app.startTwoPlayer();
+    App::click(app.flow.existingControls(MatchKind::OnePlayer), "cmdStartGame");
+    QTest::keyClick(app.player1(), Qt::Key_Escape);
+    App::settle();
+    App::click(app.flow.existingStartUp(), "cmd1Player");
+    QVERIFY(two->isVisible());
+    app.messageBox.texts.clear();
+    app.advance(95'000);
+    App::settle();
+    QCOMPARE(app.messageBox.texts.size(), 1);
+    QVERIFY(!two->isVisible());
+    QVERIFY(app.flow.existingSelectPlayer()->isVisible());
+    QVERIFY(!app.flow.existingStartUp()->isVisible());
+    QTest::mouseClick(app.flow.existingSelectPlayer()->portrait(2), Qt::LeftButton);
+    App::settle();
+    QVERIFY(app.flow.existingControls(MatchKind::OnePlayer)->isVisible());
+}
+
 void TestFlow::selectionHighlight() {
     App app;
     App::click(app.flow.startUp(), "cmd1Player");
     screens::SelectPlayerWindow* select = app.flow.existingSelectPlayer();
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= roster::kSize; ++i) {
         QVERIFY(!select->portrait(i)->highlighted());
         QCOMPARE(select->portrait(i)->height(), 96);
         QCOMPARE(select->name(i), QString::fromUtf8(roster::name(i).data()));
@@ -374,7 +487,7 @@ void TestFlow::selectionByKeyboard() {
     screens::SelectPlayerWindow* select = app.flow.existingSelectPlayer();
     for (int k : keys) tap(select, Qt::Key(k));
     QCOMPARE(select->highlighted(), highlighted);
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= roster::kSize; ++i) {
         QCOMPARE(select->portrait(i)->highlighted(), i == highlighted);
         if (i == highlighted) QCOMPARE(select->portrait(i)->height(), 101);  // 1512 twips, as under the pointer
     }
@@ -420,7 +533,7 @@ void TestFlow::portraitsAreButtonsToAssistiveTechnology() {
     App::click(app.flow.startUp(), "cmd1Player");
     screens::SelectPlayerWindow* select = app.flow.existingSelectPlayer();
     tap(select, Qt::Key_Right);
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= roster::kSize; ++i) {
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(select->portrait(i));
         QVERIFY(a);
         QCOMPARE(a->role(), QAccessible::Button);

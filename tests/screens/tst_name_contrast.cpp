@@ -67,7 +67,7 @@ private slots:
 
 void TestNameContrast::namesStandOutFromTheirPortraits_data() {
     QTest::addColumn<int>("opponent");
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= roster::kSize; ++i) {
         const auto name = roster::name(i);
         QTest::newRow(std::string(name).c_str()) << i;
     }
