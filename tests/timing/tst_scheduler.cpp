@@ -44,6 +44,7 @@ private slots:
     void removeFromInsideOwnTick();
     void shutdownStopsEverything();
     void dormantTimersSkipTheirTicks();
+    void advanceHooksFollowAdvancesThatRanATick();
 
     // ClockRandom
     void randomValuesAreInUnitInterval();
@@ -368,6 +369,32 @@ void TestScheduler::dormantTimersSkipTheirTicks() {
                                             {50, "other"},   {60, "sleeper"}, {70, "sleeper"}};
         QCOMPARE(log, expected);
     }
+}
+
+// What is painted after an advance changes only where a tick ran: an advance that ran none (to an
+// instant with nothing due, or past ticks skipped asleep) runs no hook. A nested advance runs
+// them too, at its own end.
+void TestScheduler::advanceHooksFollowAdvancesThatRanATick() {
+    VirtualClock clock;
+    Log log;
+    const auto ten = clock.add("ten", 10, 0, logTo(log, clock, "ten"));
+    clock.start(ten);
+    const auto nested = clock.add("nested", 30, 1, [&] {
+        log.emplace_back(clock.nowMs(), "nested");
+        clock.advance(10);  // a message box open for 10 ms
+    });
+    clock.start(nested);
+    clock.addAdvanceHook([&] { log.emplace_back(clock.nowMs(), "hook"); });
+    clock.advance(5);   // nothing due
+    clock.advance(5);   // 10
+    clock.advance(15);  // 20, the hook at 25
+    clock.advance(10);  // 30, and 40 inside the box
+    clock.setDormant(ten, true);
+    clock.setDormant(nested, true);
+    clock.advance(50);  // only skipped ticks
+    const Log expected = {{10, "ten"},    {10, "hook"}, {20, "ten"},  {25, "hook"}, {30, "ten"},
+                          {30, "nested"}, {40, "ten"},  {40, "hook"}, {40, "hook"}};
+    QCOMPARE(log, expected);
 }
 
 // ---------------------------------------------------------------------------------------------
