@@ -1,23 +1,27 @@
 #!/usr/bin/env bash
 # Starting the program from a shell: --help and --version with no graphical session, arguments it
 # refuses, Qt's own options that it leaves to Qt, starts where no display can be reached, and a
-# platform plugin Qt does not have, asked for beside a display that works (a private Xvfb).
-# Each case runs with a clean environment, so nothing of the caller's session leaks in.
+# platform plugin Qt does not have, asked for beside a display that works: a private Xvfb of
+# 640x480, on which the script starts itself again through support/on_xvfb.sh unless it is already
+# on one of that size.
+# Each case runs with a clean environment, so nothing of the caller's session leaks in; those that
+# need the display name it themselves.
+# Usage: launch.sh BINARY VERSION
 set -uo pipefail
+[ $# = 2 ] || { echo "Usage: launch.sh BINARY VERSION" >&2; exit 2; }
+screen=640x480x24
+if [ "${KESTROVA_ON_XVFB:-}" != "${DISPLAY:-} $screen" ]; then
+  self=$(realpath "${BASH_SOURCE[0]}")
+  exec "${self%/*}/../support/on_xvfb.sh" "$screen" -- "$BASH" "$self" "$@"
+fi
+display=$DISPLAY
 binary=$(realpath "$1")
 version="$2"
 work=$(mktemp -d)
-xvfb_pid=""
-trap '[ -z "$xvfb_pid" ] || { kill "$xvfb_pid"; wait "$xvfb_pid"; } 2>/dev/null; rm -rf "$work"' EXIT
+trap 'rm -rf "$work"' EXIT
 mkdir -m 700 "$work/runtime"
 cd "$work"  # where a core dump would land
 
-# Xvfb picks a free display number and writes it into the pipe once it accepts connections.
-mkfifo "$work/display"
-Xvfb -displayfd 3 -nolisten tcp -screen 0 640x480x24 3>"$work/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-read -r -t 60 number <"$work/display" || { echo "FAIL Xvfb did not start"; exit 1; }
-display=":$number"
 failures=0
 passes=0
 # The sanitizers' settings (their suppressions of libraries' leaks), when the suite runs under them.

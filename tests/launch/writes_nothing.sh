@@ -10,20 +10,22 @@
 #   - under a tight address-space limit (ulimit -v): it plays, or it says in one line that memory
 #     is short and ends with status 1 (not under the sanitizers, which need the address space).
 # After each, both folders must be empty and no process started by the game may be running.
+# The sessions play on a private Xvfb of 1280x1024, one after another: the script starts itself
+# again on one through support/on_xvfb.sh unless it is already on one of that size. The server is
+# up before the game's folders are made, and not with them as its home or temporary folder, so
+# none of its files are taken for the game's.
 # Usage: writes_nothing.sh BINARY
 set -euo pipefail
+[ $# = 1 ] || { echo "Usage: writes_nothing.sh BINARY" >&2; exit 2; }
+screen=1280x1024x24
+if [ "${KESTROVA_ON_XVFB:-}" != "${DISPLAY:-} $screen" ]; then
+  self=$(realpath "${BASH_SOURCE[0]}")
+  exec "${self%/*}/../support/on_xvfb.sh" "$screen" -- "$BASH" "$self" "$@"
+fi
 binary=$(realpath "$1")
 work=$(mktemp -d)
-server=""
-trap '[ -z "$server" ] || kill "$server" 2>/dev/null; rm -rf "$work"' EXIT
+trap 'rm -rf "$work"' EXIT
 cd "$work"  # where a core dump would land
-
-# The X server keeps its own files out of the game's folders.
-exec 3<> <(:)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-server=$!
-read -r -t 10 display <&3
-export DISPLAY=":$display"
 
 # The sanitizers' settings, when the suite runs under them.
 sanitizers=()

@@ -15,7 +15,8 @@ if [ "${1:-}" != "--" ]; then screen=$1; shift; fi
 [ "${1:-}" = "--" ] && shift
 work=$(mktemp -d)
 server=""
-trap '[ -z "$server" ] || { kill "$server"; wait "$server"; } 2>/dev/null; rm -rf "$work"' EXIT
+# The server may have gone already (Ctrl-C reaches it too): the folder goes all the same.
+trap 'set +e; [ -z "$server" ] || { kill "$server" && wait "$server"; } 2>/dev/null; rm -rf "$work"' EXIT
 mkfifo "$work/display"
 Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 "$screen" 3>"$work/display" >/dev/null 2>&1 &
 server=$!
