@@ -5,6 +5,11 @@
 #   build_this_tree TARGETS...    builds this tree (Release, benchmarks on) in $work/current
 #   build_commit COMMIT           builds the game at COMMIT (Release) in $work/<short id>, from a
 #                                 temporary git worktree that is removed again; prints the folder
+#   build_this_tree_with_tests TARGETS...
+#   build_commit_with_tests COMMIT TARGETS...
+#                                 the same two with the tests configured too, so that TARGETS may
+#                                 name test executables (<area>_tst_<name>, in tests/); only the
+#                                 targets named are built, in the same folders as above
 #   on_xvfb CMD...                runs CMD under Xvfb (1280x1024, 24 bits; Qt reads 60 Hz there)
 #   on_dummy HZ CMD...            runs CMD under Xorg with the dummy video driver, in a 1280x1024
 #                                 mode of HZ refresh; returns 3 without running it when that
@@ -15,30 +20,45 @@ repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 work="${BENCH_DIR:-$repo/build-bench}"
 mkdir -p "$work"
 
-configure_and_build() {  # SOURCE BUILD BENCH TARGETS...
-  local source="$1" build="$2" bench="$3"
-  shift 3
-  cmake -S "$source" -B "$build" -DCMAKE_BUILD_TYPE=Release -DKESTROVA_BUILD_TESTS=OFF \
+configure_and_build() {  # SOURCE BUILD BENCH TESTS TARGETS...
+  local source="$1" build="$2" bench="$3" tests="$4"
+  shift 4
+  cmake -S "$source" -B "$build" -DCMAKE_BUILD_TYPE=Release -DKESTROVA_BUILD_TESTS="$tests" \
     -DKESTROVA_BUILD_BENCH="$bench" >/dev/null
   cmake --build "$build" -j 2 --target "$@" >/dev/null
 }
 
 build_this_tree() {
-  configure_and_build "$repo" "$work/current" ON "$@"
+  configure_and_build "$repo" "$work/current" ON OFF "$@"
 }
 
-build_commit() {
-  local id tree
-  id="$(git -C "$repo" rev-parse --short "$1^{commit}")"
+build_this_tree_with_tests() {
+  configure_and_build "$repo" "$work/current" ON ON "$@"
+}
+
+build_at_commit() {  # TESTS COMMIT TARGETS...
+  local tests="$1" id tree
+  id="$(git -C "$repo" rev-parse --short "$2^{commit}")"
+  shift 2
   tree="$work/src-$id"
   git -C "$repo" worktree remove --force "$tree" 2>/dev/null || rm -rf "$tree"
   git -C "$repo" worktree add --detach "$tree" "$id" >/dev/null
-  if ! configure_and_build "$tree" "$work/$id" OFF kestrova-soccer; then
+  if ! configure_and_build "$tree" "$work/$id" OFF "$tests" "$@"; then
     git -C "$repo" worktree remove --force "$tree"
     return 1
   fi
   git -C "$repo" worktree remove --force "$tree"
   echo "$work/$id"
+}
+
+build_commit() {
+  build_at_commit OFF "$1" kestrova-soccer
+}
+
+build_commit_with_tests() {
+  local commit="$1"
+  shift
+  build_at_commit ON "$commit" "$@"
 }
 
 on_xvfb() {
