@@ -2,18 +2,14 @@
 # Starting the program from a shell: --help and --version with no graphical session, arguments it
 # refuses, Qt's own options that it leaves to Qt, starts where no display can be reached, and a
 # platform plugin Qt does not have, asked for beside a display that works: a private Xvfb of
-# 640x480, on which the script starts itself again through support/on_xvfb.sh unless it is already
-# on one of that size.
+# 640x480, on which the script starts itself again (support/own_xvfb.sh) unless it is already on
+# one of that size.
 # Each case runs with a clean environment, so nothing of the caller's session leaks in; those that
 # need the display name it themselves.
 # Usage: launch.sh BINARY VERSION
 set -uo pipefail
 [ $# = 2 ] || { echo "Usage: launch.sh BINARY VERSION" >&2; exit 2; }
-screen=640x480x24
-if [ "${KESTROVA_ON_XVFB:-}" != "${DISPLAY:-} $screen" ]; then
-  self=$(realpath "${BASH_SOURCE[0]}")
-  exec "${self%/*}/../support/on_xvfb.sh" "$screen" -- "$BASH" "$self" "$@"
-fi
+source "$(dirname "$0")/../support/own_xvfb.sh" 640x480x24 "$@"
 display=$DISPLAY
 binary=$(realpath "$1")
 version="$2"

@@ -11,17 +11,13 @@
 #     is short and ends with status 1 (not under the sanitizers, which need the address space).
 # After each, both folders must be empty and no process started by the game may be running.
 # The sessions play on a private Xvfb of 1280x1024, one after another: the script starts itself
-# again on one through support/on_xvfb.sh unless it is already on one of that size. The server is
+# again on one (support/own_xvfb.sh) unless it is already on one of that size. The server is
 # up before the game's folders are made, and not with them as its home or temporary folder, so
 # none of its files are taken for the game's.
 # Usage: writes_nothing.sh BINARY
 set -euo pipefail
 [ $# = 1 ] || { echo "Usage: writes_nothing.sh BINARY" >&2; exit 2; }
-screen=1280x1024x24
-if [ "${KESTROVA_ON_XVFB:-}" != "${DISPLAY:-} $screen" ]; then
-  self=$(realpath "${BASH_SOURCE[0]}")
-  exec "${self%/*}/../support/on_xvfb.sh" "$screen" -- "$BASH" "$self" "$@"
-fi
+source "$(dirname "$0")/../support/own_xvfb.sh" 1280x1024x24 "$@"
 binary=$(realpath "$1")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -5,10 +5,10 @@
 # WIDTHxHEIGHTxDEPTH, 1280x1024x24 unless given.
 # The command finds the server in DISPLAY, and KESTROVA_ON_XVFB holds "DISPLAY SCREEN": a script
 # that needs a server of its own starts itself again through here unless that names the server it
-# is on (the scripts of launch/ do). The server stays up when its last client goes (-noreset), for
-# commands that start one program after another, and ends with the command: a TERM or HUP sent
-# here is passed on to the command, which ends first, and an INT from the terminal (Ctrl-C), which
-# the command has from the terminal too, waits for it to end.
+# is on (own_xvfb.sh, which the scripts of launch/ source). The server stays up when its last
+# client goes (-noreset), for commands that start one program after another, and ends with the
+# command: a TERM or HUP sent here is passed on to the command, which ends first, and an INT from
+# the terminal (Ctrl-C), which the command has from the terminal too, waits for it to end.
 set -euo pipefail
 screen="1280x1024x24"
 if [ "${1:-}" != "--" ]; then screen=$1; shift; fi
