@@ -194,6 +194,9 @@ void ScreenFlow::leaveUnseenMatch() {
 
 void ScreenFlow::chooseOpponent(int index) {
     if (ended_) return;
+    // The brain reads the choice from now on. A portrait can be pressed by assistive technology,
+    // with no input event to bring the ticks up to this instant.
+    context_.scheduler.catchUp();
     // The first choice creates the one-player window, hidden, and its unseen match starts.
     matchWindow(MatchKind::OnePlayer)->setOpponent(index);
     destroy(selectPlayer_);
