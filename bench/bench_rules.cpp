@@ -85,16 +85,17 @@ Outcome playMatch(bool onePlayer, int opponent) {
     ScriptedPlayer bluePlayer(true, 0xb1e, clock);
     ScriptedPlayer redPlayer(false, 0x4ed, clock);
 
-    MatchTicks ticks(clock, random, program, s, [&](MatchTimer, const ClockTick& tick) {
-        ++out.ticks;
-        if (!tick.matchOver) return;
-        out.overAtMs = clock.nowMs();
-        out.redGoals = s.redGoals;
-        out.blueGoals = s.blueGoals;
-        // The result message would stand here; then Exit resets and pauses the match.
-        ticks.stopCountdown();
-        exitMatch(s, program.TimeRemaining, ticks.random());
-    });
+    MatchTicks ticks(
+        clock, random, program, s,
+        [&] {
+            out.overAtMs = clock.nowMs();
+            out.redGoals = s.redGoals;
+            out.blueGoals = s.blueGoals;
+            // The result message would stand here; then Exit resets and pauses the match.
+            ticks.stopCountdown();
+            exitMatch(s, program.TimeRemaining, ticks.random());
+        },
+        [&](MatchTimer, const ClockTick&) { ++out.ticks; });
     const auto keyboard = clock.add("keyboard", 50, kInputOrder, [&] {
         bluePlayer.play(s);
         if (!onePlayer) redPlayer.play(s);

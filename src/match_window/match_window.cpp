@@ -42,9 +42,7 @@ MatchWindow::MatchWindow(platform::ProgramContext& context, MatchKind kind) : QM
 
     state_ = createMatch(kind, context_.declarations.TimeRemaining);
     ticks_ = std::make_unique<timing::MatchTicks>(context_.scheduler, context_.random, context_.declarations, state_,
-                                                  [this](MatchTimer timer, const ClockTick& clock) {
-                                                      tickHeard(timer, clock);
-                                                  });
+                                                  [this] { announceMatchOver(); });
     noteVisibility();
     ticks_->updateSeen();
     paint();
@@ -171,8 +169,7 @@ void MatchWindow::setOpponent(int index) {
 
 // The result box is modal and the other timers keep ticking behind it; the match stands still
 // because the clock tick has paused it. The box shows over the state the match ended in.
-void MatchWindow::tickHeard(MatchTimer, const ClockTick& clock) {
-    if (!clock.matchOver) return;
+void MatchWindow::announceMatchOver() {
     paint();
     emit matchOver(texts::resultText(matchResult(state_), texts::opponentName(context_.declarations.OpponentIndex)));
 }

@@ -94,7 +94,7 @@ private:
     void command(Change&& change);
     // A key or pad changed Red's or Blue's flags: the next movement tick shows it at once.
     void answerPromptly(const KeyFlags& redBefore, const KeyFlags& blueBefore);
-    void tickHeard(MatchTimer timer, const ClockTick& clock);
+    void announceMatchOver();
     void showBearing(bool shown);
     void releaseHumanKeys();
     // Tells the ticks whether the window is shown, and minimised.

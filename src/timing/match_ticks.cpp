@@ -7,8 +7,13 @@
 namespace kestrova::timing {
 
 MatchTicks::MatchTicks(Scheduler& scheduler, RandomSource& random, Declarations& program, MatchState& state,
-                       TickHeard heard)
-    : scheduler_(scheduler), random_(random), program_(program), state_(state), heard_(std::move(heard)) {
+                       MatchOver matchOver, TickHeard heard)
+    : scheduler_(scheduler),
+      random_(random),
+      program_(program),
+      state_(state),
+      matchOver_(std::move(matchOver)),
+      heard_(std::move(heard)) {
     for (const MatchTimerEntry& entry : kMatchTimers) {
         if (entry.onePlayerOnly && !state_.onePlayer()) continue;
         id(entry.timer) = scheduler_.add(entry.name, entry.intervalMs, entry.order,
@@ -39,11 +44,14 @@ void MatchTicks::tick(MatchTimer timer) {
     if (timer == MatchTimer::MovePlayers) trace::mark(trace::Mark::MovementTick, scheduler_.nowMs());
     const ClockTick clock = runTick(timer, state_, program_, random_, brainTick);
     if (quiet) noteIdleTick(timer, state_ == before && random_.draws == draws);
-    if (clock.counted) scheduler_.setInterval(id(MatchTimer::Countdown), pitch::kSecondMs);
+    if (heard_) heard_(timer, clock);
+    if (!clock.counted) return;
+    scheduler_.setInterval(id(MatchTimer::Countdown), pitch::kSecondMs);
+    if (!clock.matchOver) return;
     // The result may be shown inside this tick, with the other timers ticking behind it: they
     // wake the process as a paused match asks.
-    if (clock.matchOver) updateSeen();
-    if (heard_) heard_(timer, clock);
+    updateSeen();
+    if (matchOver_) matchOver_();
 }
 
 // Every timer has ticked in this very state and left it as it was: no later tick can change it.

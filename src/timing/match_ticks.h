@@ -26,14 +26,16 @@ namespace kestrova::timing {
 
 class MatchTicks {
 public:
-    // Hears of each tick once it has run; for the clock's, whether a second was counted and
-    // whether the match is now over (it is heard inside that tick: a result shown there keeps
-    // the tick open).
+    // Hears that the clock ran out, inside the clock's tick: a result shown then keeps the tick
+    // open, and the other timers tick behind it.
+    using MatchOver = std::function<void()>;
+    // Hears of each tick once it has run (tests and benchmarks count them); for the clock's,
+    // whether a second was counted and whether the match is now over.
     using TickHeard = std::function<void(MatchTimer timer, const ClockTick& clock)>;
 
     // Adds the timers of `state`'s kind and starts them.
     MatchTicks(Scheduler& scheduler, RandomSource& random, Declarations& program, MatchState& state,
-               TickHeard heard = {});
+               MatchOver matchOver, TickHeard heard = {});
     ~MatchTicks();
     MatchTicks(const MatchTicks&) = delete;
     MatchTicks& operator=(const MatchTicks&) = delete;
@@ -89,6 +91,7 @@ private:
     CountingRandom random_;
     Declarations& program_;
     MatchState& state_;
+    MatchOver matchOver_;
     TickHeard heard_;
     std::array<Scheduler::TimerId, kMatchTimers.size()> ids_{};  // by MatchTimer; 0: none
     Scheduler::HookId seenHook_ = 0;

@@ -37,14 +37,16 @@ void TestMatchTicks::aWholeMatch() {
     std::map<MatchTimer, int> ticks;
     std::vector<MatchTimer> at40ms;  // the ticks due at 40 ms, in the order they ran
     std::int64_t overAt = -1;
-    timing::MatchTicks wired(clock, random, program, s, [&](MatchTimer timer, const ClockTick& tick) {
-        ++ticks[timer];
-        if (clock.nowMs() == 40) at40ms.push_back(timer);
-        if (tick.matchOver) {
+    timing::MatchTicks wired(
+        clock, random, program, s,
+        [&] {
             overAt = clock.nowMs();
             wired.stopCountdown();
-        }
-    });
+        },
+        [&](MatchTimer timer, const ClockTick&) {
+            ++ticks[timer];
+            if (clock.nowMs() == 40) at40ms.push_back(timer);
+        });
     newGame(s, program.TimeRemaining, wired.random());
     clock.advance(100'000);
 
