@@ -37,13 +37,18 @@ void MatchTicks::retire() {
 }
 
 void MatchTicks::tick(MatchTimer timer) {
-    const bool quiet = hidden_ && state_.paused;
-    const MatchState before = quiet ? state_ : MatchState{};
-    const long draws = random_.draws;
-    if (!quiet) idleTimers_ = 0;
     if (timer == MatchTimer::MovePlayers) trace::mark(trace::Mark::MovementTick, scheduler_.nowMs());
-    const ClockTick clock = runTick(timer, state_, program_, random_, brainTick);
-    if (quiet) noteIdleTick(timer, state_ == before && random_.draws == draws);
+    ClockTick clock;
+    if (hidden_ && state_.paused) {
+        // A quiet tick: whether it changed anything tells whether the match may sleep.
+        const MatchState before = state_;
+        const long draws = random_.draws;
+        clock = runTick(timer, state_, program_, random_, brainTick);
+        noteIdleTick(timer, state_ == before && random_.draws == draws);
+    } else {
+        idleTimers_ = 0;
+        clock = runTick(timer, state_, program_, random_, brainTick);
+    }
     if (heard_) heard_(timer, clock);
     if (!clock.counted) return;
     scheduler_.setInterval(id(MatchTimer::Countdown), pitch::kSecondMs);
