@@ -21,6 +21,13 @@ ScreenFlow::ScreenFlow(platform::ProgramContext& context, std::function<void()> 
     : context_(context), quit_(std::move(quit)) {
     widgets::installArtwork();
     Portrait::installAccessibleInterface();
+    // A screen that changes size, or whose panels do, keeps the windows on it whole at once.
+    auto follow = [this](QScreen* screen) {
+        connect(screen, &QScreen::availableGeometryChanged, this, &ScreenFlow::keepShownWindowsWhole,
+                Qt::QueuedConnection);
+    };
+    for (QScreen* screen : QGuiApplication::screens()) follow(screen);
+    connect(qApp, &QGuiApplication::screenAdded, this, follow);
     qApp->installEventFilter(this);
     qApp->installEventFilter(&heldKeys_);
 }
@@ -114,8 +121,8 @@ std::vector<input::MatchInput*> ScreenFlow::matches() {
     return all;
 }
 
-// A screen comes up whole on its screen, drawn smaller where it would not fit, in front and active;
-// it fits itself again whenever it is moved to another screen.
+// A screen comes up whole and centred on its screen, drawn smaller where it would not fit, in
+// front and active. Moved to another screen, it stays where it was put, kept whole there.
 template <typename W>
 void ScreenFlow::present(W* window) {
     widgets::fitToScreen(window, *window);
@@ -124,9 +131,24 @@ void ScreenFlow::present(W* window) {
     window->activateWindow();
     if (QWindow* handle = window->windowHandle(); handle && !handle->property("kestrovaFollowsScreen").toBool()) {
         handle->setProperty("kestrovaFollowsScreen", true);
-        connect(handle, &QWindow::screenChanged, window, [window] { widgets::fitToScreen(window, *window); });
+        // Queued: the window's new place is known once the move that changed its screen is over.
+        connect(
+            handle, &QWindow::screenChanged, window, [window] { widgets::keepWholeOnScreen(window, *window); },
+            Qt::QueuedConnection);
     }
     emit screenShown();
+}
+
+void ScreenFlow::keepShownWindowsWhole() {
+    auto keep = [](auto* window) {
+        if (window && window->isVisible()) widgets::keepWholeOnScreen(window, *window);
+    };
+    keep(startUp_.data());
+    keep(controls_.data());
+    keep(controls2_.data());
+    keep(selectPlayer_.data());
+    keep(player1_.data());
+    keep(player2_.data());
 }
 
 void ScreenFlow::showStartUp() {

@@ -84,6 +84,7 @@ private:
     void showStartUp();
     template <typename W>
     void present(W* window);
+    void keepShownWindowsWhole();
     void leaveUnseenMatch();
     template <typename W>
     void destroy(QPointer<W>& window);

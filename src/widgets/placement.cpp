@@ -39,7 +39,7 @@ void placeOnScreen(QWidget* window) {
     window->move(place);
 }
 
-void fitToScreen(QWidget* window, Zoomable& zoomable) {
+void zoomToFit(QWidget* window, Zoomable& zoomable) {
     const QScreen* screen = window->screen();
     if (!screen) return;
     const QRect area = screen->availableGeometry();
@@ -62,7 +62,26 @@ void fitToScreen(QWidget* window, Zoomable& zoomable) {
         if (zoom <= 0.1) break;
         zoomable.setZoom(zoom);
     }
+}
+
+void fitToScreen(QWidget* window, Zoomable& zoomable) {
+    zoomToFit(window, zoomable);
     placeOnScreen(window);
+}
+
+void keepWholeOnScreen(QWidget* window, Zoomable& zoomable) {
+    const QScreen* screen = window->screen();
+    if (!screen) return;
+    zoomToFit(window, zoomable);
+    const QRect area = screen->availableGeometry();
+    const QRect outer(window->pos(), window->size().grownBy(knownFrame(window)));
+    // The nearest place inside the area; one too small for the window keeps its top-left corner.
+    auto within = [](int at, int length, int from, int room) {
+        return std::clamp(at, from, std::max(from, from + room - length));
+    };
+    const QPoint place(within(outer.x(), outer.width(), area.x(), area.width()),
+                       within(outer.y(), outer.height(), area.y(), area.height()));
+    if (place != outer.topLeft()) window->move(place);
 }
 
 void widenAroundCentre(QWidget* widget, int width) {

@@ -10,8 +10,16 @@ class Zoomable;
 
 // Where a window, frame and all, does not fit the available area of its screen as designed, it is
 // drawn at the largest zoom below 1, to the hundredth, at which it does: pitch, pieces, texts and
-// menu, crisp. Where it fits, its zoom is 1. Then it is placed as placeOnScreen() places it.
+// menu, crisp. Where it fits, its zoom is 1.
+void zoomToFit(QWidget* window, Zoomable& zoomable);
+
+// A window coming up: zoomed to fit its screen, then placed as placeOnScreen() places it.
 void fitToScreen(QWidget* window, Zoomable& zoomable);
+
+// A shown window whose screen changed (moved to another, or the screen or its panels changed
+// size): zoomed to fit there, and moved only as far as it takes to bring it, frame and all,
+// wholly inside the screen's available area. A window that is whole there stays where it is.
+void keepWholeOnScreen(QWidget* window, Zoomable& zoomable);
 
 // Places a top-level window on its screen: centred in the available area if the whole window,
 // frame and menu bar included, fits there, else at the area's top-left corner so that its title

@@ -21,6 +21,8 @@ private slots:
     void windowWhole();
     void refitsOnAnotherScreen_data() { windowWhole_data(); }
     void refitsOnAnotherScreen();
+    void stayWherePutOnAnotherScreen_data();
+    void stayWherePutOnAnotherScreen();
 };
 
 void TestPlacement::windowWhole_data() {
@@ -125,6 +127,40 @@ void TestPlacement::refitsOnAnotherScreen() {
     QCOMPARE(widgets::zoomOf(w), 1.0);
     QCOMPARE(w->size(), designed);
     QCOMPARE(shown(), shownBefore);
+}
+
+void TestPlacement::stayWherePutOnAnotherScreen_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QPoint>("put");  // from the second screen's top-left
+    QTest::addColumn<QPoint>("kept");
+    QTest::newRow("match, whole where put") << "frmPlayer2" << QPoint(100, 200) << QPoint(100, 200);
+    QTest::newRow("match, past the right edge") << "frmPlayer2" << QPoint(1700, 200) << QPoint(-1, 200);
+    QTest::newRow("match, past the bottom") << "frmPlayer1" << QPoint(40, 900) << QPoint(40, -1);
+    QTest::newRow("start-up, whole where put") << "frmStartUp" << QPoint(1500, 30) << QPoint(1500, 30);
+}
+
+// A shown window that the player moves to another screen stays where they put it; only as much of
+// it as would lie outside that screen brings it back, to the nearest place that holds it whole
+// (-1 above: that edge of the screen). Runs where the platform offers two screens side by side.
+void TestPlacement::stayWherePutOnAnotherScreen() {
+    QFETCH(QString, window);
+    QFETCH(QPoint, put);
+    QFETCH(QPoint, kept);
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.size() < 2) QSKIP("needs two screens");
+    App app;
+    QWidget* w = open(app, window);
+    QVERIFY(w);
+    const QRect area = screens[1]->availableGeometry();
+    w->move(area.topLeft() + put);
+    w->windowHandle()->setScreen(screens[1]);
+    App::settle();
+    const QRect outer = w->frameGeometry();
+    const QPoint expected(kept.x() < 0 ? area.right() + 1 - outer.width() : area.left() + kept.x(),
+                          kept.y() < 0 ? area.bottom() + 1 - outer.height() : area.top() + kept.y());
+    QCOMPARE(outer.topLeft(), expected);
+    QVERIFY(area.contains(outer));
+    QCOMPARE(widgets::zoomOf(w), 1.0);
 }
 
 QTEST_MAIN(TestPlacement)
