@@ -252,9 +252,19 @@ void ScreenFlow::exitMatch(MatchWindow* window) {
 // all the same.
 void ScreenFlow::showResult(MatchWindow* window, const QString& text) {
     QPointer<MatchWindow> match(window);
+    // The result is shown where the player will see it: over its match window, which comes back if
+    // it was minimised and to the front if it was behind another program or on another workspace
+    // (where the window manager does not let it take the focus, it draws the player's attention
+    // to it). A match nobody sees (behind its controls screen) shows it on its own.
+    QWidget* over = window->isVisible() ? window : nullptr;
+    if (over) {
+        if (window->isMinimized()) window->showNormal();
+        window->raise();
+        window->activateWindow();
+        QApplication::alert(window);
+    }
     //: The title of the message box that tells a match's result.
-    context_.messageBox.warning(window->isVisible() ? window : nullptr,
-                                QCoreApplication::translate("Result", "Kestrova Soccer"), text);
+    context_.messageBox.warning(over, QCoreApplication::translate("Result", "Kestrova Soccer"), text);
     if (ended_) return;
     // What follows takes effect as the box closes.
     context_.scheduler.catchUp();

@@ -14,6 +14,8 @@ class TestResultBox : public QObject {
 private slots:
     void windowGoesWhileTheBoxIsOpen_data();
     void windowGoesWhileTheBoxIsOpen();
+    void resultComesToThePlayer_data();
+    void resultComesToThePlayer();
 };
 
 void TestResultBox::windowGoesWhileTheBoxIsOpen_data() {
@@ -54,6 +56,41 @@ void TestResultBox::windowGoesWhileTheBoxIsOpen() {
     QCOMPARE(app.quits, 0);
     app.advance(5000);
     QVERIFY(app.startTwoPlayer());
+}
+
+void TestResultBox::resultComesToThePlayer_data() {
+    QTest::addColumn<QString>("where");
+    QTest::newRow("minimised") << "minimised";
+    QTest::newRow("behind another program's window") << "behind";
+}
+
+// A match that ends out of the player's sight brings its window back, to the front and active,
+// and shows its result over it.
+void TestResultBox::resultComesToThePlayer() {
+    QFETCH(QString, where);
+    App app;
+    match_window::MatchWindow* w = app.startTwoPlayer();
+    QWidget other;  // in front: a window of another program, as far as the game can tell
+    if (where == "minimised") {
+        w->showMinimized();
+    } else {
+        other.show();
+        other.activateWindow();
+    }
+    App::settle();
+    QVERIFY(where == "minimised" ? w->isMinimized() : QApplication::activeWindow() == &other);
+    bool minimised = true;
+    QWidget* active = nullptr;
+    app.messageBox.whileOpen = [&] {
+        App::settle();
+        minimised = w->isMinimized();
+        active = QApplication::activeWindow();
+    };
+    app.advance(91'000);
+    QCOMPARE(app.messageBox.texts.size(), 1);
+    QCOMPARE(app.messageBox.parents.value(0).data(), w);
+    QVERIFY(!minimised);
+    QCOMPARE(active, w);
 }
 
 QTEST_MAIN(TestResultBox)

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
@@ -47,11 +48,13 @@ inline bool systemKey(QEvent::Type type, Qt::Key k, quint64 timestamp, bool auto
 
 class RecordingMessageBox : public platform::MessageBox {
 public:
-    void warning(QWidget*, const QString& title, const QString& text) override {
+    void warning(QWidget* parent, const QString& title, const QString& text) override {
+        parents.append(parent);
         titles.append(title);
         texts.append(text);
         if (whileOpen) whileOpen();
     }
+    QList<QPointer<QWidget>> parents;  // the window each box was shown over, or null
     QStringList titles;
     QStringList texts;
     std::function<void()> whileOpen;  // runs while the box is "open"
