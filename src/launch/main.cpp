@@ -18,6 +18,7 @@
 #include "session.h"
 #include "texts/translations.h"
 #include "timing/clock_random.h"
+#include "window_system.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ int main(int argc, char* argv[]) {
     // Qt's own event loop rather than GLib's: the same events for fewer system calls per wake-up.
     // Nothing of ours needs GLib's loop.
     if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
+    launch::chooseWindowSystem(argc, argv);
     const launch::SessionForQt session;  // before the fonts' thread: it reads the environment
     launch::FontsBesideTheStart fonts;
     const auto app = launch::openApplication(argc, argv, session);

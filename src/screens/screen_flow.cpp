@@ -125,8 +125,9 @@ std::vector<input::MatchInput*> ScreenFlow::matches() {
 // front and active. Moved to another screen, it stays where it was put, kept whole there.
 template <typename W>
 void ScreenFlow::present(W* window) {
-    widgets::fitToScreen(window, *window);
+    const bool framed = widgets::fitToScreen(window, *window);
     window->show();
+    if (!framed) widgets::placeAgainOnceFramed(window);
     window->raise();
     window->activateWindow();
     if (QWindow* handle = window->windowHandle(); handle && !handle->property("kestrovaFollowsScreen").toBool()) {

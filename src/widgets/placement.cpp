@@ -1,6 +1,7 @@
 #include "placement.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -26,17 +27,46 @@ QMargins knownFrame(const QWidget* window) {
 
 }  // namespace
 
-void placeOnScreen(QWidget* window) {
+bool placeOnScreen(QWidget* window) {
     const QScreen* screen = window->screen();
-    if (!screen) return;
+    if (!screen) return true;
     const QRect area = screen->availableGeometry();
-    const QSize outer = window->size().grownBy(knownFrame(window));
+    const QMargins frame = knownFrame(window);
+    const QSize outer = window->size().grownBy(frame);
     QPoint place = area.topLeft();
     if (outer.width() <= area.width() && outer.height() <= area.height()) {
         place += QPoint((area.width() - outer.width()) / 2, (area.height() - outer.height()) / 2);
     }
     // A top-level window's position is that of its frame.
     window->move(place);
+    return !frame.isNull();
+}
+
+namespace {
+
+// Watches a window until it is first shown on the screen, in its frame, then places it again.
+class PlaceOnceFramed : public QObject {
+public:
+    explicit PlaceOnceFramed(QWidget* window) : QObject(window), window_(window) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            if (!knownFrame(window_).isNull()) placeOnScreen(window_);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+
+}  // namespace
+
+void placeAgainOnceFramed(QWidget* window) {
+    if (QWindow* handle = window->windowHandle()) handle->installEventFilter(new PlaceOnceFramed(window));
 }
 
 void zoomToFit(QWidget* window, Zoomable& zoomable) {
@@ -64,9 +94,9 @@ void zoomToFit(QWidget* window, Zoomable& zoomable) {
     }
 }
 
-void fitToScreen(QWidget* window, Zoomable& zoomable) {
+bool fitToScreen(QWidget* window, Zoomable& zoomable) {
     zoomToFit(window, zoomable);
-    placeOnScreen(window);
+    return placeOnScreen(window);
 }
 
 void keepWholeOnScreen(QWidget* window, Zoomable& zoomable) {

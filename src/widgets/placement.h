@@ -13,8 +13,14 @@ class Zoomable;
 // menu, crisp. Where it fits, its zoom is 1.
 void zoomToFit(QWidget* window, Zoomable& zoomable);
 
-// A window coming up: zoomed to fit its screen, then placed as placeOnScreen() places it.
-void fitToScreen(QWidget* window, Zoomable& zoomable);
+// A window coming up: zoomed to fit its screen, then placed as placeOnScreen() places it. Returns
+// whether the window's frame was known.
+bool fitToScreen(QWidget* window, Zoomable& zoomable);
+
+// For a window shown after it was placed without knowing its frame (the first to come up, before
+// the window system has framed any of ours): placed again, frame and all, once it is first shown
+// in its frame.
+void placeAgainOnceFramed(QWidget* window);
 
 // A shown window whose screen changed (moved to another, or the screen or its panels changed
 // size): zoomed to fit there, and moved only as far as it takes to bring it, frame and all,
@@ -23,8 +29,9 @@ void keepWholeOnScreen(QWidget* window, Zoomable& zoomable);
 
 // Places a top-level window on its screen: centred in the available area if the whole window,
 // frame and menu bar included, fits there, else at the area's top-left corner so that its title
-// bar and menu stay within reach. Call it before the window is first shown.
-void placeOnScreen(QWidget* window);
+// bar and menu stay within reach. Call it before the window is first shown. Returns whether the
+// window's frame was known.
+bool placeOnScreen(QWidget* window);
 
 // Widens a widget to `width` pixels around its centre, if it is narrower: a translation longer
 // than the text a fixed place was made for.

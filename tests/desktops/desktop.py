@@ -1,0 +1,109 @@
+"""What the desktop tests share: the game started as the desktop's session starts a program, what
+the desktop knows of its windows (GNOME Shell through the test's extension, sway through its own
+IPC), keys pressed through the desktop, pictures of the screen, and the game's wake-ups."""
+import glob
+import json
+import os
+import subprocess
+import time
+
+SHOTS = os.environ.get("SHOTS_DIR", "/tmp")
+
+# X keysyms of the keys the tests press.
+KEYSYMS = {"Left": 0xFF51, "Up": 0xFF52, "Right": 0xFF53, "Down": 0xFF54, "Return": 0xFF0D, "Escape": 0xFF1B,
+           "space": 0x20, "F1": 0xFFBE, "F2": 0xFFBF, "Control_L": 0xFFE3}
+
+
+def check(condition, message):
+    if not condition:
+        raise AssertionError(message)
+    print("ok:", message)
+
+
+def start_game(binary):
+    """The game as a session starts it: the desktop's environment, nothing chosen for it."""
+    env = dict(os.environ)
+    env.pop("QT_QPA_PLATFORM", None)
+    return subprocess.Popen([binary], env=env, stdout=subprocess.DEVNULL)
+
+
+def wakeups(pid, seconds):
+    """Context switches of every thread of the process per second, and CPU % of one core."""
+    def sample():
+        switches, cpu = 0, 0
+        for task in glob.glob(f"/proc/{pid}/task/*"):
+            try:
+                with open(task + "/status") as status:
+                    switches += sum(int(line.split()[1]) for line in status if "ctxt_switches" in line)
+                with open(task + "/schedstat") as schedstat:
+                    cpu += int(schedstat.read().split()[0])
+            except OSError:
+                pass
+        return switches, cpu
+    s0, c0 = sample()
+    time.sleep(seconds)
+    s1, c1 = sample()
+    return (s1 - s0) / seconds, 100.0 * (c1 - c0) / 1e9 / seconds
+
+
+def centre(rect):
+    x, y, w, h = rect
+    return x + w / 2, y + h / 2
+
+
+def inside(inner, outer):
+    x, y, w, h = inner
+    ox, oy, ow, oh = outer
+    return x >= ox and y >= oy and x + w <= ox + ow and y + h <= oy + oh
+
+
+class GnomeShell:
+    """GNOME Shell through the test's extension (desktops/gnome/), on the session bus."""
+
+    def __init__(self):
+        import gi  # Debian's python3-gi, beside python3-pyatspi
+        gi.require_version("Gio", "2.0")
+        from gi.repository import Gio, GLib
+        self._glib = GLib
+        self._proxy = Gio.DBusProxy.new_for_bus_sync(
+            Gio.BusType.SESSION, Gio.DBusProxyFlags.NONE, None, "org.kestrova.DesktopTest",
+            "/org/kestrova/DesktopTest", "org.kestrova.DesktopTest", None)
+
+    def _call(self, method, signature=None, *args):
+        parameters = self._glib.Variant(signature, args) if signature else None
+        result = self._proxy.call_sync(method, parameters, 0, 20000, None)
+        return result.unpack()[0] if result is not None and len(result.unpack()) else None
+
+    def windows(self):
+        """The game's windows, as the Shell has them (its own are left out)."""
+        return [w for w in json.loads(self._call("Windows")) if w["title"] != "gnome-shell"]
+
+    def window(self, title, timeout=10.0, where=lambda w: True):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            for w in self.windows():
+                if w["title"] == title and not w["minimized"] and where(w):
+                    return w
+            time.sleep(0.1)
+        raise AssertionError(f"no window '{title}' shown: {self.windows()}")
+
+    def work_area(self):
+        return json.loads(self._call("WorkArea"))
+
+    def screenshot(self, name):
+        path = os.path.join(SHOTS, name + ".png")
+        check(self._call("Screenshot", "(s)", path), f"a picture of the screen in {path}")
+        return path
+
+    def key(self, *names):
+        for name in names:
+            for pressed in (True, False):
+                self._call("Key", "(ub)", KEYSYMS.get(name, ord(name[0])), pressed)
+                time.sleep(0.05)
+            time.sleep(0.25)
+
+    def minimize(self, title):
+        return self._call("Minimize", "(s)", title)
+
+    def activate(self, title):
+        return self._call("Activate", "(s)", title)

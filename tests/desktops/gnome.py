@@ -1,0 +1,65 @@
+"""The game on GNOME as its default session starts it (Wayland, with the desktop's X server beside
+it), read back through the Shell: each window wears the desktop's own frame with only the boxes
+the game asks for, comes up centred (a screen over the one it comes from), a modal screen keeps
+the focus when the screen it blocks is clicked, and a match costs as many wake-ups as under X.
+Usage (inside on_gnome.sh): gnome.py BINARY"""
+import sys
+import time
+
+from desktop import GnomeShell, centre, check, inside, start_game, wakeups
+
+
+def framed(w, what, minimise):
+    check(w["decorated"], f"{what}: the desktop draws its frame")
+    check(not w["canMaximize"], f"{what}: no maximise box")
+    check(w["canMinimize"] == minimise, f"{what}: {'a' if minimise else 'no'} minimise box")
+
+
+def main(binary):
+    shell = GnomeShell()
+    area = shell.work_area()
+    game = start_game(binary)
+    try:
+        start = shell.window("Kestrova Soccer")
+        time.sleep(0.5)
+        start = shell.window("Kestrova Soccer")
+        shell.screenshot("gnome-start-up")
+        framed(start, "the start-up screen", minimise=False)
+        cx, cy = centre(start["frame"])
+        ax, ay = centre(area)
+        check(abs(cx - ax) <= 2 and abs(cy - ay) <= 2, f"the start-up screen is centred: {start['frame']} in {area}")
+
+        shell.key("Down", "Return")
+        controls = shell.window("Two Player Controls")
+        time.sleep(0.3)
+        shell.screenshot("gnome-two-player-controls")
+        framed(controls, "the two-player controls", minimise=False)
+        check(abs(centre(controls["frame"])[0] - cx) <= 2 and abs(centre(controls["frame"])[1] - cy) <= 2,
+              f"the two-player controls come up centred over the start-up screen: {controls['frame']}")
+        check(controls["focus"], "the two-player controls have the focus")
+        # A click on the screen that the modal one blocks leaves the focus with the modal one.
+        shell.activate("Kestrova Soccer")
+        time.sleep(0.5)
+        controls = shell.window("Two Player Controls")
+        check(controls["focus"], "the start-up screen clicked, the two-player controls keep the focus")
+        shell.key("space")
+        match = shell.window("Kestrova Soccer", where=lambda w: w["frame"][2] > 400)
+        time.sleep(0.5)
+        match = shell.window("Kestrova Soccer", where=lambda w: w["frame"][2] > 400)
+        shell.screenshot("gnome-two-player-match")
+        framed(match, "the match window", minimise=True)
+        check(inside(match["frame"], area), f"the match window is whole in the work area: {match['frame']} in {area}")
+        rate, cpu = wakeups(game.pid, 4)
+        check(rate <= 40, f"a two-player match with no key held wakes the game {rate:.0f} times a second "
+                          f"({cpu:.2f} % CPU), as under X (25)")
+        shell.key("Escape")
+        shell.window("Kestrova Soccer", where=lambda w: w["frame"][2] < 400)
+        shell.key("Escape")
+        check(game.wait(timeout=20) == 0, "Esc on the start-up screen ends the game, with status 0")
+    finally:
+        if game.poll() is None:
+            game.kill()
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])

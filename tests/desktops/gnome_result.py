@@ -1,0 +1,62 @@
+"""The game on a small GNOME screen (1024 x 600, the Shell's top bar taking its share): every window
+comes up whole in the work area, the match window drawn smaller to fit, frame and all. The match
+window is then minimised, and when the clock runs out the result still reaches the player: the
+window comes back, and the result box stands over it, attached. OK closes it and the start-up
+screen is back. Usage (inside on_gnome.sh 1024x600): gnome_result.py BINARY"""
+import sys
+import time
+
+from desktop import GnomeShell, centre, check, inside, start_game
+
+
+def main(binary):
+    shell = GnomeShell()
+    area = shell.work_area()
+    game = start_game(binary)
+    try:
+        start = shell.window("Kestrova Soccer")
+        time.sleep(0.5)
+        start = shell.window("Kestrova Soccer")
+        check(inside(start["frame"], area), f"the start-up screen is whole in the work area: {start['frame']} in {area}")
+        shell.key("Down", "Return")
+        shell.window("Two Player Controls")
+        time.sleep(0.3)
+        shell.key("Return")
+        started = time.time()
+        match = shell.window("Kestrova Soccer", where=lambda w: w["frame"][2] > 400)
+        time.sleep(0.5)
+        match = shell.window("Kestrova Soccer", where=lambda w: w["frame"][2] > 400)
+        shell.screenshot("gnome-small-match")
+        check(inside(match["frame"], area), f"the match window, drawn smaller, is whole in the work area: "
+                                            f"{match['frame']} in {area}")
+        check(match["frame"][2] < 792, "the match window is drawn smaller than its design")
+        check(shell.minimize("Kestrova Soccer"), "the match window is minimised")
+        time.sleep(0.5)
+        check(all(w["minimized"] for w in shell.windows() if w["title"] == "Kestrova Soccer"),
+              "no window of the game is shown")
+        time.sleep(max(0.0, 91 - (time.time() - started)))
+        box = shell.window("Kestrova Soccer", timeout=15, where=lambda w: w["frame"][2] < 400)
+        time.sleep(0.5)
+        windows = shell.windows()
+        shell.screenshot("gnome-result")
+        box = next(w for w in windows if w["title"] == "Kestrova Soccer" and w["frame"][2] < 400)
+        match = next(w for w in windows if w["title"] == "Kestrova Soccer" and w["frame"][2] >= 400)
+        check(not match["minimized"], "the match window has come back")
+        check(not box["minimized"] and box["focus"], "the result box is shown, and has the focus")
+        check(box["attached"] or box["transientFor"] == "Kestrova Soccer", "the result box belongs to the match window")
+        check(inside(box["frame"], match["frame"]) and abs(centre(box["frame"])[0] - centre(match["frame"])[0]) <= 16,
+              f"the result box stands over the middle of the match: {box['frame']} over {match['frame']}")
+        check(box["stacking"] > match["stacking"], "above it")
+        shell.key("Return")
+        time.sleep(1)
+        shown = [w for w in shell.windows() if not w["minimized"]]
+        check(len(shown) == 1 and shown[0]["frame"][2] < 400, f"OK closes it and the start-up screen is back: {shown}")
+        shell.key("Escape")
+        check(game.wait(timeout=20) == 0, "Esc on the start-up screen ends the game, with status 0")
+    finally:
+        if game.poll() is None:
+            game.kill()
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])
