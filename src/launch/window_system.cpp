@@ -4,35 +4,58 @@
 
 #include <QByteArray>
 #include <QtGlobal>
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace kestrova::launch {
 namespace {
 
-// The protocols by which a Wayland compositor offers to draw a window's frame itself.
-bool framesOffered(const char* interface) {
-    return std::strcmp(interface, "zxdg_decoration_manager_v1") == 0 ||
-           std::strcmp(interface, "org_kde_kwin_server_decoration_manager") == 0;
+struct Outputs {
+    std::vector<wl_output*> bound;
+    bool scaled = false;
+};
+
+void outputScale(void* data, wl_output*, int32_t factor) {
+    if (factor != 1) static_cast<Outputs*>(data)->scaled = true;
 }
 
-// Whether the compositor of the session draws frames around Wayland windows; true where it cannot
-// be asked (Qt then connects to it, or fails to, as it would have).
-bool compositorDrawsFrames() {
+// Bound at version 2: geometry, mode, done and scale are all it sends (the later events stay null).
+wl_output_listener makeOutputListener() {
+    wl_output_listener listener{};
+    listener.geometry = [](void*, wl_output*, int32_t, int32_t, int32_t, int32_t, int32_t, const char*, const char*,
+                           int32_t) {};
+    listener.mode = [](void*, wl_output*, uint32_t, int32_t, int32_t, int32_t) {};
+    listener.done = [](void*, wl_output*) {};
+    listener.scale = outputScale;
+    return listener;
+}
+const wl_output_listener outputListener = makeOutputListener();
+
+void global(void* data, wl_registry* registry, uint32_t name, const char* interface, uint32_t version) {
+    if (std::strcmp(interface, wl_output_interface.name) != 0 || version < 2) return;
+    auto* outputs = static_cast<Outputs*>(data);
+    auto* output = static_cast<wl_output*>(wl_registry_bind(registry, name, &wl_output_interface, 2));
+    wl_output_add_listener(output, &outputListener, outputs);
+    outputs->bound.push_back(output);
+}
+
+const wl_registry_listener registryListener = {.global = global, .global_remove = [](void*, wl_registry*, uint32_t) {}};
+
+// Whether the compositor draws one of its screens at a scale other than 1; true where it cannot be
+// asked (the game then leaves the choice to Qt, which connects to it, or fails to, as it would).
+bool compositorScales() {
     wl_display* display = wl_display_connect(nullptr);
     if (!display) return true;
-    bool offered = false;
-    static const wl_registry_listener listener = {
-        [](void* data, wl_registry*, uint32_t, const char* interface, uint32_t) {
-            if (framesOffered(interface)) *static_cast<bool*>(data) = true;
-        },
-        [](void*, wl_registry*, uint32_t) {},
-    };
+    Outputs outputs;
     wl_registry* registry = wl_display_get_registry(display);
-    wl_registry_add_listener(registry, &listener, &offered);
-    const bool answered = wl_display_roundtrip(display) >= 0;
+    wl_registry_add_listener(registry, &registryListener, &outputs);
+    // The screens, then what each says of itself.
+    const bool answered = wl_display_roundtrip(display) >= 0 && wl_display_roundtrip(display) >= 0;
+    std::for_each(outputs.bound.begin(), outputs.bound.end(), wl_output_destroy);
     wl_registry_destroy(registry);
     wl_display_disconnect(display);
-    return offered || !answered;
+    return outputs.scaled || !answered;
 }
 
 bool platformNamed(int argc, char* argv[]) {
@@ -45,18 +68,18 @@ bool platformNamed(int argc, char* argv[]) {
 }  // namespace
 
 const char* platformFor(const WindowSystemFacts& facts) {
-    if (facts.chosenByPlayer || !facts.waylandSession || !facts.xServer || facts.compositorFrames) return nullptr;
+    if (facts.chosenByPlayer || !facts.waylandSession || !facts.xServer || facts.scaled) return nullptr;
     return "xcb";
 }
 
 void chooseWindowSystem(int argc, char* argv[]) {
     WindowSystemFacts facts;
     facts.chosenByPlayer = platformNamed(argc, argv);
-    facts.waylandSession =
-        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == QByteArrayLiteral("wayland");
+    facts.waylandSession = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+                           qgetenv("XDG_SESSION_TYPE") == QByteArrayLiteral("wayland");
     facts.xServer = !qEnvironmentVariableIsEmpty("DISPLAY");
     if (facts.chosenByPlayer || !facts.waylandSession || !facts.xServer) return;
-    facts.compositorFrames = compositorDrawsFrames();
+    facts.scaled = compositorScales();
     if (const char* platform = platformFor(facts)) qputenv("QT_QPA_PLATFORM", platform);
 }
 

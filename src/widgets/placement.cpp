@@ -16,13 +16,31 @@ namespace {
 // The frame the window system draws around a window, as far as Qt knows it. Qt learns it only
 // once a window has been shown; until then a window borrows the frame of another of our
 // windows, which all have the same decorations.
-QMargins knownFrame(const QWidget* window) {
+QMargins measuredFrame(const QWidget* window) {
     auto frameOf = [](const QWidget* w) { return w->windowHandle() ? w->windowHandle()->frameMargins() : QMargins(); };
     if (const QMargins own = frameOf(window); !own.isNull()) return own;
     for (const QWidget* w : QApplication::topLevelWidgets()) {
         if (w->windowType() == Qt::Window && !frameOf(w).isNull()) return frameOf(w);
     }
     return {};
+}
+
+// A compositor that frames its windows without telling their size (sway, KWin: Wayland windows
+// whose frame the compositor draws, its X server's windows too) would see a window fitted and
+// centred as if it had none, and its title bar pushed off the screen. On a Wayland desktop a
+// frame that Qt does not know is taken to be a title bar and a border of the usual size; and as
+// such a compositor centres a window by its contents, leaving its title bar standing above, as
+// much again below.
+constexpr QMargins kUsualFrame{2, 32, 2, 32};
+
+QMargins knownFrame(const QWidget* window) {
+    const QMargins measured = measuredFrame(window);
+    if (!measured.isNull()) return measured;
+    const QString platform = QGuiApplication::platformName();
+    const bool onScreen = platform == QLatin1String("wayland") || platform == QLatin1String("xcb");
+    const bool waylandDesktop = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+                                qgetenv("XDG_SESSION_TYPE") == QByteArrayLiteral("wayland");
+    return onScreen && waylandDesktop ? kUsualFrame : QMargins();
 }
 
 }  // namespace
@@ -39,7 +57,7 @@ bool placeOnScreen(QWidget* window) {
     }
     // A top-level window's position is that of its frame.
     window->move(place);
-    return !frame.isNull();
+    return !measuredFrame(window).isNull();
 }
 
 namespace {
@@ -53,7 +71,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
             watched->removeEventFilter(this);
-            if (!knownFrame(window_).isNull()) placeOnScreen(window_);
+            if (!measuredFrame(window_).isNull()) placeOnScreen(window_);
             deleteLater();
         }
         return false;

@@ -107,3 +107,53 @@ class GnomeShell:
 
     def activate(self, title):
         return self._call("Activate", "(s)", title)
+
+
+class Sway:
+    """sway through swaymsg (its window tree), wtype (keys) and grim (pictures)."""
+
+    def windows(self):
+        tree = json.loads(subprocess.run(["swaymsg", "-t", "get_tree"], check=True, capture_output=True,
+                                         text=True).stdout)
+        found = []
+
+        def walk(node):
+            if node.get("type") in ("con", "floating_con") and (node.get("app_id") or node.get("window_properties")):
+                r, d = node["rect"], node["deco_rect"]
+                top = r["y"] - d["height"] if d["height"] and d["y"] < r["y"] else r["y"]
+                found.append({"title": node.get("name"), "shell": node.get("shell"), "focus": node.get("focused"),
+                              "contents": [r["x"], r["y"], r["width"], r["height"]],
+                              "frame": [r["x"], top, r["width"], r["y"] + r["height"] - top],
+                              "titleBar": d["height"]})
+            for child in node.get("nodes", []) + node.get("floating_nodes", []):
+                walk(child)
+        walk(tree)
+        return found
+
+    def window(self, title, timeout=10.0, where=lambda w: True):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            for w in self.windows():
+                if w["title"] == title and where(w):
+                    return w
+            time.sleep(0.1)
+        raise AssertionError(f"no window '{title}': {self.windows()}")
+
+    def output(self):
+        """The screen, in the logical pixels windows are placed in."""
+        outputs = json.loads(subprocess.run(["swaymsg", "-t", "get_outputs"], check=True, capture_output=True,
+                                            text=True).stdout)
+        r = outputs[0]["rect"]
+        return [r["x"], r["y"], r["width"], r["height"]]
+
+    def screenshot(self, name):
+        path = os.path.join(SHOTS, name + ".png")
+        subprocess.run(["grim", path], check=True)
+        print("ok: a picture of the screen in", path)
+        return path
+
+    def key(self, *names):
+        # wtype's keyboard is new at every run: a moment first, for the program to take its keymap.
+        for name in names:
+            subprocess.run(["wtype", "-s", "300", "-k", name], check=True)
+            time.sleep(0.2)

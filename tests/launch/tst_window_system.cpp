@@ -1,5 +1,5 @@
-// Which window system the game asks Qt for: the desktop's X server on a Wayland desktop whose
-// compositor draws no frames for Wayland windows, Qt's own choice everywhere else.
+// Which window system the game asks Qt for: the desktop's X server on a Wayland desktop that has
+// one and draws its screens at scale 1, Qt's own choice everywhere else.
 #include <QtTest>
 
 #include "launch/window_system.h"
@@ -19,22 +19,22 @@ void TestWindowSystem::choice_data() {
     QTest::addColumn<bool>("chosenByPlayer");
     QTest::addColumn<bool>("waylandSession");
     QTest::addColumn<bool>("xServer");
-    QTest::addColumn<bool>("compositorFrames");
+    QTest::addColumn<bool>("scaled");
     QTest::addColumn<QString>("platform");
-    QTest::newRow("GNOME on Wayland, Xwayland beside it") << false << true << true << false << "xcb";
-    QTest::newRow("GNOME on Wayland, no X server") << false << true << false << false << "";
-    QTest::newRow("GNOME, the player chose") << true << true << true << false << "";
-    QTest::newRow("Plasma or sway on Wayland: frames drawn") << false << true << true << true << "";
-    QTest::newRow("an X session") << false << false << true << true << "";
+    QTest::newRow("Wayland, Xwayland beside it") << false << true << true << false << "xcb";
+    QTest::newRow("Wayland, no X server") << false << true << false << false << "";
+    QTest::newRow("Wayland, the player chose") << true << true << true << false << "";
+    QTest::newRow("Wayland at scale 2: crisp there") << false << true << true << true << "";
+    QTest::newRow("an X session") << false << false << true << false << "";
 }
 
 void TestWindowSystem::choice() {
     QFETCH(bool, chosenByPlayer);
     QFETCH(bool, waylandSession);
     QFETCH(bool, xServer);
-    QFETCH(bool, compositorFrames);
+    QFETCH(bool, scaled);
     QFETCH(QString, platform);
-    const char* chosen = platformFor({chosenByPlayer, waylandSession, xServer, compositorFrames});
+    const char* chosen = platformFor({chosenByPlayer, waylandSession, xServer, scaled});
     QCOMPARE(QString(chosen ? chosen : ""), platform);
 }
 

@@ -1,0 +1,44 @@
+"""The game on sway as its session starts it, read back through sway: each window in sway's
+frame, whole on the screen with its title bar, on a large screen, a small one (1024 x 600) and at
+scale 2; at scale 1 a match wakes the game as under X. Usage (inside on_sway.sh): sway.py BINARY"""
+import sys
+import time
+
+from desktop import Sway, check, inside, start_game, wakeups
+
+
+def main(binary):
+    sway = Sway()
+    screen = sway.output()
+    game = start_game(binary)
+    try:
+        start = sway.window("Kestrova Soccer")
+        time.sleep(0.5)
+        start = sway.window("Kestrova Soccer")
+        check(start["titleBar"] > 0, "the start-up screen wears sway's frame, with its title bar")
+        check(inside(start["frame"], screen), f"the start-up screen is whole on the screen: {start['frame']} in {screen}")
+        sway.key("Down", "Return")
+        sway.window("Two Player Controls")
+        time.sleep(0.3)
+        sway.key("Return")
+        match = sway.window("Kestrova Soccer", where=lambda w: w["contents"][2] > 300)
+        time.sleep(0.5)
+        match = sway.window("Kestrova Soccer", where=lambda w: w["contents"][2] > 300)
+        sway.screenshot(f"sway-{screen[2]}x{screen[3]}-match")
+        check(inside(match["frame"], screen), f"the match window is whole on the screen, title bar and all: "
+                                              f"{match['frame']} in {screen}")
+        if match["shell"] == "xwayland":
+            rate, cpu = wakeups(game.pid, 4)
+            check(rate <= 40, f"a two-player match with no key held wakes the game {rate:.0f} times a second "
+                              f"({cpu:.2f} % CPU), as under X (25)")
+        sway.key("Escape")
+        sway.window("Kestrova Soccer", where=lambda w: w["contents"][2] < 300)
+        sway.key("Escape")
+        check(game.wait(timeout=20) == 0, "Esc on the start-up screen ends the game, with status 0")
+    finally:
+        if game.poll() is None:
+            game.kill()
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])
