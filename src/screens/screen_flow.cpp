@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <utility>
@@ -246,6 +247,25 @@ void ScreenFlow::exitMatch(MatchWindow* window) {
     if (ended_) return;
     showStartUpForExit();
     window->leave();
+    renewStartUpCaption();
+}
+
+// The start-up screen comes back while the match window, of the same caption, is still shown; a
+// window manager that tells windows of one program apart by their captions (KWin: "Kestrova
+// Soccer <2>") reads the start-up screen's again once it has let the match window go, a moment on.
+void ScreenFlow::renewStartUpCaption() {
+    if (!startUp_ || !startUp_->isVisible()) return;
+    const QString platform = QGuiApplication::platformName();
+    if (platform != QLatin1String("xcb") && platform != QLatin1String("wayland")) return;  // no window manager
+    // The window manager reads a caption when it hears of the change, so one that is back as it
+    // was by then changes nothing; and it reads blanks and invisible formatting as one blank. A
+    // combining grapheme joiner at the end, a mark that draws nothing, stands for a tenth of a
+    // second.
+    QTimer::singleShot(kCaptionRenewalMs, startUp_, [window = startUp_.data()] {
+        const QString caption = window->windowTitle();
+        window->setWindowTitle(caption + QChar(0x034F));
+        QTimer::singleShot(100, window, [window, caption] { window->setWindowTitle(caption); });
+    });
 }
 
 // The result box is modal and stays open while the event loop runs on, inside the clock's tick
@@ -271,6 +291,7 @@ void ScreenFlow::showResult(MatchWindow* window, const QString& text) {
     context_.scheduler.catchUp();
     showStartUpForExit();
     if (match) match->leave();
+    renewStartUpCaption();
 }
 
 void ScreenFlow::windowClosed(QWidget* window) {

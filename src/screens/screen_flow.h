@@ -85,9 +85,12 @@ private:
     template <typename W>
     void present(W* window);
     void keepShownWindowsWhole();
+    void renewStartUpCaption();
     void leaveUnseenMatch();
     template <typename W>
     void destroy(QPointer<W>& window);
+
+    static constexpr int kCaptionRenewalMs = 300;
 
     platform::ProgramContext& context_;
     std::function<void()> quit_;
