@@ -1,9 +1,7 @@
 // What the game's desktop tests read of GNOME Shell and do through it, on the session bus: the
 // windows as the Shell manages them, the work area, a picture of the screen, keys pressed on a
 // keyboard of the Shell's own, and what a player does to a window (minimise, another workspace).
-const { Clutter, Gio, GLib, Meta, Shell } = imports.gi;
-const Main = imports.ui.main;
-
+// on_gnome.sh puts it into the extension form of the Shell it runs on (legacy.js, modules.js).
 const INTERFACE = `<node><interface name="org.kestrova.DesktopTest">
   <method name="Windows"><arg type="s" direction="out" name="json"/></method>
   <method name="WorkArea"><arg type="s" direction="out" name="json"/></method>
@@ -15,8 +13,13 @@ const INTERFACE = `<node><interface name="org.kestrova.DesktopTest">
   <method name="SwitchWorkspace"><arg type="i" direction="in" name="index"/></method>
 </interface></node>`;
 
+function windowActors() {
+    // GNOME 46 moved the list to the compositor.
+    return global.compositor?.get_window_actors?.() ?? global.get_window_actors();
+}
+
 function findWindow(title) {
-    return global.get_window_actors().map(a => a.meta_window).find(w => w.get_title() === title) ?? null;
+    return windowActors().map(a => a.meta_window).find(w => w.get_title() === title) ?? null;
 }
 
 class DesktopTest {
@@ -28,8 +31,8 @@ class DesktopTest {
 
     Windows() {
         // Bottom to top, as the Shell stacks them.
-        const stacked = global.display.sort_windows_by_stacking(global.get_window_actors().map(a => a.meta_window));
-        const windows = global.get_window_actors().map(actor => {
+        const stacked = global.display.sort_windows_by_stacking(windowActors().map(a => a.meta_window));
+        const windows = windowActors().map(actor => {
             const w = actor.meta_window;
             const frame = w.get_frame_rect();
             const buffer = w.get_buffer_rect();
@@ -109,8 +112,6 @@ class DesktopTest {
 let exported = null;
 let nameId = 0;
 
-function init() {}
-
 // The desktop as a player meets it once logged in, the overview closed: the name is taken then,
 // which tells the test that the desktop is ready.
 function ready() {
@@ -121,14 +122,14 @@ function ready() {
         Gio.BusNameOwnerFlags.NONE, null, null);
 }
 
-function enable() {
+function startTest() {
     if (Main.layoutManager._startingUp)
         Main.layoutManager.connect('startup-complete', ready);
     else
         ready();
 }
 
-function disable() {
+function stopTest() {
     if (nameId) Gio.bus_unown_name(nameId);
     if (exported) exported.unexport();
     exported = null;
