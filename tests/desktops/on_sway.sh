@@ -22,10 +22,31 @@ trap 'rm -rf "$work"' EXIT
 mkdir -m 700 "$work/runtime"
 export SHOTS_DIR="${SHOTS_DIR:-$(mktemp -d)}"
 as=()
+python_path="$here"
 if [ "$(id -u)" = 0 ]; then
   chown nobody "$work" "$work/runtime" "$SHOTS_DIR"
   chmod 755 "$work"
   as=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+  # The command's files, where they lie in a folder the user nobody cannot enter (a clone in
+  # root's home): copies of them in the work folder, readable.
+  readable() { "${as[@]}" test -r "$1"; }
+  mkdir -m 755 "$work/files"
+  cp "$here"/*.py "$work/files/"
+  python_path="$work/files"
+  arguments=()
+  for argument in "$@"; do
+    if [ -f "$argument" ] && ! readable "$argument"; then
+      cp -p "$argument" "$work/files/"
+      argument="$work/files/${argument##*/}"
+    fi
+    arguments+=("$argument")
+  done
+  set -- "${arguments[@]}"
+  if [[ "${LSAN_OPTIONS:-}" =~ suppressions=([^:]+) ]] && ! readable "${BASH_REMATCH[1]}"; then
+    cp "${BASH_REMATCH[1]}" "$work/files/leaks.supp"
+    LSAN_OPTIONS=${LSAN_OPTIONS/${BASH_REMATCH[1]}/$work/files/leaks.supp}
+  fi
+  chmod -R a+rX "$work/files"
 fi
 printf 'output HEADLESS-1 resolution %s scale %s\n' "$size" "$scale" >"$work/config"
 chmod 644 "$work/config"
@@ -38,7 +59,7 @@ done
 status=0
 # shellcheck disable=SC2016  # expanded by the inner shell
 "${as[@]}" env -i PATH="$PATH" HOME="$work" XDG_RUNTIME_DIR="$work/runtime" SHOTS_DIR="$SHOTS_DIR" "${sanitizers[@]}" \
-  WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman PYTHONPATH="$here" \
+  WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman PYTHONPATH="$python_path" \
   bash -c '
   config=$1; shift
   sway -c "$config" >"$HOME/sway.log" 2>&1 & sway=$!
