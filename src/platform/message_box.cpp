@@ -1,6 +1,9 @@
 #include "message_box.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProxyStyle>
@@ -40,6 +43,16 @@ private:
     mutable QIcon warning_;
 };
 
+// Wide enough for its title to stand whole in a window manager's title bar, beside the window's
+// icon and three boxes (KWin's Breeze, openbox): the width of the title in bold, and six times the
+// height of a line for the rest. A box narrower than that keeps the width its message gives it.
+int widthForTitle(const QString& title) {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(title) + 6 * metrics.height();
+}
+
 }  // namespace
 
 void QtMessageBox::warning(QWidget* parent, const QString& title, const QString& text) {
@@ -49,6 +62,12 @@ void QtMessageBox::warning(QWidget* parent, const QString& title, const QString&
     if (QStyle* style = KeptWarningIcon::forApplication()) box->setStyle(style);
     box->setIcon(QMessageBox::Warning);
     box->setObjectName("resultMessage");
+    // The box sizes itself to what its layout needs at least: a blank as wide as the title bar
+    // should be, in the row of the OK button.
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
+        grid->addItem(new QSpacerItem(widthForTitle(title), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                      grid->rowCount() - 1, 0, 1, grid->columnCount());
+    }
     box->setWindowModality(Qt::ApplicationModal);
     box->exec();
     delete box;

@@ -17,6 +17,18 @@
 #include "widgets/placement.h"
 
 namespace kestrova::screens {
+namespace {
+
+// A combining grapheme joiner: a character that draws nothing, and that window managers keep in a
+// caption where they drop blanks and invisible formatting.
+constexpr QChar kInvisibleMark(0x034F);
+
+// KDE Plasma's window manager tells windows of one program apart by numbering alike captions.
+bool desktopNumbersAlikeCaptions() {
+    return qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(u':').contains(QLatin1String("KDE"));
+}
+
+}  // namespace
 
 ScreenFlow::ScreenFlow(platform::ProgramContext& context, std::function<void()> quit)
     : context_(context), quit_(std::move(quit)) {
@@ -258,12 +270,11 @@ void ScreenFlow::renewStartUpCaption() {
     const QString platform = QGuiApplication::platformName();
     if (platform != QLatin1String("xcb") && platform != QLatin1String("wayland")) return;  // no window manager
     // The window manager reads a caption when it hears of the change, so one that is back as it
-    // was by then changes nothing; and it reads blanks and invisible formatting as one blank. A
-    // combining grapheme joiner at the end, a mark that draws nothing, stands for a tenth of a
+    // was by then changes nothing. The caption with the invisible mark stands for a tenth of a
     // second.
     QTimer::singleShot(kCaptionRenewalMs, startUp_, [window = startUp_.data()] {
         const QString caption = window->windowTitle();
-        window->setWindowTitle(caption + QChar(0x034F));
+        window->setWindowTitle(caption + kInvisibleMark);
         QTimer::singleShot(100, window, [window, caption] { window->setWindowTitle(caption); });
     });
 }
@@ -285,7 +296,12 @@ void ScreenFlow::showResult(MatchWindow* window, const QString& text) {
         QApplication::alert(window);
     }
     //: The title of the message box that tells a match's result.
-    context_.messageBox.warning(over, QCoreApplication::translate("Result", "Kestrova Soccer"), text);
+    QString title = QCoreApplication::translate("Result", "Kestrova Soccer");
+    // KWin numbers a window whose caption another window of the program carries ("Kestrova
+    // Soccer <2>", cut short on the box's narrow title bar); on its desktop the box's caption ends
+    // in a mark that draws nothing, so that it reads as the match window's without being the same.
+    if (over && over->windowTitle() == title && desktopNumbersAlikeCaptions()) title += kInvisibleMark;
+    context_.messageBox.warning(over, title, text);
     if (ended_) return;
     // What follows takes effect as the box closes.
     context_.scheduler.catchUp();

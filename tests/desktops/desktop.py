@@ -46,6 +46,34 @@ def wakeups(pid, seconds):
     return (s1 - s0) / seconds, 100.0 * (c1 - c0) / 1e9 / seconds
 
 
+def tour(desktop, prefix):
+    """Every screen of the game in turn, from the start-up screen to the two-player controls, by the
+    keys a player presses on the desktop: each window as the desktop has it, by screen, with a
+    picture of the screen at each (PREFIX-screen.png)."""
+    seen = {}
+    small, large = (lambda w: w["frame"][2] < 400), (lambda w: w["frame"][2] >= 400)
+
+    def at(screen, title, where=lambda w: True):
+        desktop.window(title, where=where)
+        time.sleep(0.5)  # placed, framed and drawn
+        seen[screen] = desktop.window(title, where=where)
+        desktop.screenshot(f"{prefix}-{screen}")
+
+    at("start-up", "Kestrova Soccer", small)
+    desktop.key("Return")
+    at("select-opponent", "Select Opponent")
+    desktop.key("Right", "Return")
+    at("one-player-controls", "One Player Controls")
+    desktop.key("Return")
+    at("one-player-match", "Kestrova Soccer", large)
+    desktop.key("Escape")
+    desktop.window("Kestrova Soccer", where=small)
+    time.sleep(0.5)
+    desktop.key("Down", "Return")
+    at("two-player-controls", "Two Player Controls")
+    return seen
+
+
 def centre(rect):
     x, y, w, h = rect
     return x + w / 2, y + h / 2
@@ -157,3 +185,70 @@ class Sway:
         for name in names:
             subprocess.run(["wtype", "-s", "300", "-k", name], check=True)
             time.sleep(0.2)
+
+
+class KWin:
+    """KWin through its X server (the game's windows, their frames and the captions KWin shows,
+    keys by XTEST) and its screenshot interface on the session bus (on_kwin.sh lets a test use it)."""
+
+    def _ids(self):
+        return subprocess.run(["xdotool", "search", "--onlyvisible", "--classname", "kestrova-soccer"],
+                              capture_output=True, text=True).stdout.split()
+
+    @staticmethod
+    def _property(window, name):
+        out = subprocess.run(["xprop", "-id", window, name], capture_output=True, text=True).stdout
+        return out.split("=", 1)[1].strip() if "=" in out else None
+
+    def windows(self):
+        found = []
+        for window in self._ids():
+            geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window], capture_output=True,
+                                      text=True).stdout
+            g = dict(line.split("=", 1) for line in geometry.split())
+            extents = self._property(window, "_NET_FRAME_EXTENTS")
+            left, right, top, bottom = (int(v) for v in extents.split(",")) if extents else (0, 0, 0, 0)
+            x, y, w, h = (int(g[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+            visible = self._property(window, "_NET_WM_VISIBLE_NAME")
+            found.append({"title": self._property(window, "_NET_WM_NAME").strip('"'),
+                          "visibleTitle": visible.strip('"') if visible else None,
+                          "frame": [x - left, y - top, w + left + right, h + top + bottom]})
+        return found
+
+    def window(self, title, timeout=10.0, where=lambda w: True):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            for w in self.windows():
+                if w["title"] == title and where(w):
+                    return w
+            time.sleep(0.1)
+        raise AssertionError(f"no window '{title}' shown: {self.windows()}")
+
+    def screenshot(self, name):
+        import gi
+        gi.require_version("Gio", "2.0")
+        from gi.repository import Gio, GLib
+        path = os.path.join(SHOTS, name + ".png")
+        bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+        readable, writable = os.pipe()
+        fds = Gio.UnixFDList.new()
+        fds.append(writable)
+        os.close(writable)
+        reply, _ = bus.call_with_unix_fd_list_sync(
+            "org.kde.KWin", "/org/kde/KWin/ScreenShot2", "org.kde.KWin.ScreenShot2", "CaptureWorkspace",
+            GLib.Variant("(a{sv}h)", ({}, 0)), GLib.VariantType("(a{sv})"), 0, 20000, fds, None)
+        del fds
+        meta = reply.unpack()[0]
+        with os.fdopen(readable, "rb") as pipe:
+            data = pipe.read(meta["stride"] * meta["height"])
+        # 32 bits a pixel, blue first in memory (Qt's ARGB32 on this machine's byte order).
+        subprocess.run(["convert", "-size", f"{meta['stride'] // 4}x{meta['height']}", "-depth", "8", "bgra:-",
+                        "-alpha", "off", "-crop", f"{meta['width']}x{meta['height']}+0+0", path],
+                       input=data, check=True)
+        print("ok: a picture of the screen in", path)
+        return path
+
+    def key(self, *names):
+        for name in names:
+            subprocess.run(["xdotool", "key", name], check=True)
+            time.sleep(0.25)

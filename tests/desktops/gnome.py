@@ -1,12 +1,12 @@
 """The game on GNOME as its default session starts it (Wayland, with the desktop's X server beside
-it), read back through the Shell: each window wears the desktop's own frame with only the boxes
-the game asks for, comes up centred (a screen over the one it comes from), a modal screen keeps
-the focus when the screen it blocks is clicked, and a match costs as many wake-ups as under X.
+it), read back through the Shell: every screen in turn wears the desktop's own frame with only the
+boxes the game asks for and comes up centred (a screen over the one it comes from), a modal screen
+keeps the focus when the screen it blocks is clicked, and a match costs as many wake-ups as under X.
 Usage (inside on_gnome.sh): gnome.py BINARY"""
 import sys
 import time
 
-from desktop import GnomeShell, centre, check, inside, start_game, wakeups
+from desktop import GnomeShell, centre, check, inside, start_game, tour, wakeups
 
 
 def framed(w, what, minimise):
@@ -20,20 +20,17 @@ def main(binary):
     area = shell.work_area()
     game = start_game(binary)
     try:
-        start = shell.window("Kestrova Soccer")
-        time.sleep(0.5)
-        start = shell.window("Kestrova Soccer")
-        shell.screenshot("gnome-start-up")
-        framed(start, "the start-up screen", minimise=False)
+        seen = tour(shell, "gnome")
+        for screen, w in seen.items():
+            framed(w, f"the {screen.replace('-', ' ')} screen", minimise=screen.endswith("match"))
+        start, controls = seen["start-up"], seen["two-player-controls"]
+        middle = centre(area)
+        for screen in ("start-up", "select-opponent", "one-player-controls"):
+            c = centre(seen[screen]["frame"])
+            check(abs(c[0] - middle[0]) <= 2 and abs(c[1] - middle[1]) <= 2,
+                  f"the {screen.replace('-', ' ')} screen comes up centred: {seen[screen]['frame']} in {area}")
+        check(inside(seen["one-player-match"]["frame"], area), "the one-player match window is whole in the work area")
         cx, cy = centre(start["frame"])
-        ax, ay = centre(area)
-        check(abs(cx - ax) <= 2 and abs(cy - ay) <= 2, f"the start-up screen is centred: {start['frame']} in {area}")
-
-        shell.key("Down", "Return")
-        controls = shell.window("Two Player Controls")
-        time.sleep(0.3)
-        shell.screenshot("gnome-two-player-controls")
-        framed(controls, "the two-player controls", minimise=False)
         check(abs(centre(controls["frame"])[0] - cx) <= 2 and abs(centre(controls["frame"])[1] - cy) <= 2,
               f"the two-player controls come up centred over the start-up screen: {controls['frame']}")
         check(controls["focus"], "the two-player controls have the focus")

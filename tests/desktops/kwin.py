@@ -1,57 +1,57 @@
-"""The game on KDE Plasma's KWin as Plasma's session starts it, read back through the window
-system: after a match is left, the start-up screen's caption stands alone, with no number that
-KWin adds to a caption another window of the program still carries ("Kestrova Soccer <2>").
-Usage (inside on_kwin.sh): kwin.py BINARY"""
-import subprocess
+"""The game on KDE Plasma's KWin as Plasma's session starts it, read back through KWin: every
+screen in turn, each shown with the caption it has, and none with a number that KWin adds to a
+caption another window of the program still carries ("Kestrova Soccer <2>"): neither the start-up
+screen after a match is left, nor the result box over its match window, nor the start-up screen
+after the result. Usage (inside on_kwin.sh): kwin.py BINARY"""
 import sys
 import time
 
-from desktop import check, start_game
+from desktop import KWin, check, start_game, tour
 
 
-def shown():
-    """The game's shown windows: (caption, the caption KWin shows, where it shows another)."""
-    ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--classname", "kestrova-soccer"],
-                         capture_output=True, text=True).stdout.split()
-    windows = []
-    for window in ids:
-        name = subprocess.run(["xprop", "-id", window, "_NET_WM_NAME"], capture_output=True, text=True).stdout
-        visible = subprocess.run(["xprop", "-id", window, "_NET_WM_VISIBLE_NAME"], capture_output=True,
-                                 text=True).stdout
-        caption = name.split("=", 1)[-1].strip().strip('"')
-        windows.append((caption, visible.split("=", 1)[1].strip().strip('"') if "=" in visible else None))
-    return windows
+def one_caption(w, what):
+    check(w["visibleTitle"] is None or w["visibleTitle"].rstrip("\u200e") == w["title"],
+          f"{what}: KWin shows its caption as it is: {w['visibleTitle'] or w['title']!r}")
 
 
-def wait_for(caption, count=1, timeout=10.0):
-    deadline = time.time() + timeout
-    while time.time() < deadline:
-        if sum(1 for c, _ in shown() if c == caption) == count:
-            return
-        time.sleep(0.1)
-    raise AssertionError(f"not {count} window(s) '{caption}' shown: {shown()}")
+def start_up_alone(kwin, what):
+    kwin.window("Kestrova Soccer", where=lambda w: w["frame"][2] < 400)
+    time.sleep(1.5)
+    windows = kwin.windows()
+    check(len(windows) == 1, f"{what}, the start-up screen alone is shown: {windows}")
+    one_caption(windows[0], f"{what}, the start-up screen")
 
 
 def main(binary):
+    kwin = KWin()
     game = start_game(binary)
     try:
-        wait_for("Kestrova Soccer")
+        seen = tour(kwin, "kwin")
+        for screen, w in seen.items():
+            one_caption(w, f"the {screen.replace('-', ' ')} screen")
+        kwin.key("Return")
+        started = time.time()
+        kwin.window("Kestrova Soccer", where=lambda w: w["frame"][2] >= 400)
         time.sleep(0.5)
-        subprocess.run(["xdotool", "key", "Down", "Return"], check=True)
-        wait_for("Two Player Controls")
+        kwin.screenshot("kwin-two-player-match")
+        kwin.key("Escape")
+        start_up_alone(kwin, "after a match is left")
+
+        kwin.key("Down", "Return")
+        kwin.window("Two Player Controls")
         time.sleep(0.3)
-        subprocess.run(["xdotool", "key", "Return"], check=True)
-        wait_for("Kestrova Soccer")
+        kwin.key("Return")
+        started = time.time()
+        kwin.window("Kestrova Soccer", where=lambda w: w["frame"][2] >= 400)
+        time.sleep(max(0.0, 91 - (time.time() - started)))
+        box = kwin.window("Kestrova Soccer\u034f", timeout=15)
         time.sleep(0.5)
-        subprocess.run(["xdotool", "key", "Escape"], check=True)
-        wait_for("Kestrova Soccer")
-        time.sleep(1.5)
-        windows = shown()
-        check(len(windows) == 1, f"after the match, the start-up screen alone is shown: {windows}")
-        caption, visible = windows[0]
-        check(visible is None or visible.rstrip("\u200e") == caption,
-              f"and KWin shows its caption as it is: {visible or caption!r}")
-        subprocess.run(["xdotool", "key", "Escape"], check=True)
+        kwin.screenshot("kwin-result")
+        box = kwin.window("Kestrova Soccer\u034f")
+        one_caption(box, "the result box over its match window")
+        kwin.key("Return")
+        start_up_alone(kwin, "after the result")
+        kwin.key("Escape")
         check(game.wait(timeout=20) == 0, "Esc on the start-up screen ends the game, with status 0")
     finally:
         if game.poll() is None:

@@ -1,10 +1,10 @@
-"""The game on sway as its session starts it, read back through sway: each window in sway's
-frame, whole on the screen with its title bar, on a large screen, a small one (1024 x 600) and at
+"""The game on sway as its session starts it, read back through sway: every screen in turn in
+sway's frame, whole on the screen with its title bar, on a large screen, a small one (1024 x 600) and at
 scale 2; at scale 1 a match wakes the game as under X. Usage (inside on_sway.sh): sway.py BINARY"""
 import sys
 import time
 
-from desktop import Sway, check, inside, start_game, wakeups
+from desktop import Sway, check, inside, start_game, tour, wakeups
 
 
 def main(binary):
@@ -12,19 +12,15 @@ def main(binary):
     screen = sway.output()
     game = start_game(binary)
     try:
-        start = sway.window("Kestrova Soccer")
-        time.sleep(0.5)
-        start = sway.window("Kestrova Soccer")
-        check(start["titleBar"] > 0, "the start-up screen wears sway's frame, with its title bar")
-        check(inside(start["frame"], screen), f"the start-up screen is whole on the screen: {start['frame']} in {screen}")
-        sway.key("Down", "Return")
-        sway.window("Two Player Controls")
-        time.sleep(0.3)
+        for name, w in tour(sway, f"sway-{screen[2]}x{screen[3]}").items():
+            what = f"the {name.replace('-', ' ')} screen"
+            check(w["titleBar"] > 0, f"{what} wears sway's frame, with its title bar")
+            check(inside(w["frame"], screen), f"{what} is whole on the screen, title bar and all: {w['frame']} in {screen}")
         sway.key("Return")
         match = sway.window("Kestrova Soccer", where=lambda w: w["contents"][2] > 300)
         time.sleep(0.5)
         match = sway.window("Kestrova Soccer", where=lambda w: w["contents"][2] > 300)
-        sway.screenshot(f"sway-{screen[2]}x{screen[3]}-match")
+        sway.screenshot(f"sway-{screen[2]}x{screen[3]}-two-player-match")
         check(inside(match["frame"], screen), f"the match window is whole on the screen, title bar and all: "
                                               f"{match['frame']} in {screen}")
         if match["shell"] == "xwayland":

@@ -1,4 +1,5 @@
 // The real result box, open over its match window when the window goes away.
+#include <QFontDatabase>
 #include <QMessageBox>
 #include <QTimer>
 #include <QtTest>
@@ -16,6 +17,9 @@ private slots:
     void windowGoesWhileTheBoxIsOpen();
     void resultComesToThePlayer_data();
     void resultComesToThePlayer();
+    void resultCaptionOnKde_data();
+    void resultCaptionOnKde();
+    void titleStandsWhole();
 };
 
 void TestResultBox::windowGoesWhileTheBoxIsOpen_data() {
@@ -91,6 +95,50 @@ void TestResultBox::resultComesToThePlayer() {
     QCOMPARE(app.messageBox.parents.value(0).data(), w);
     QVERIFY(!minimised);
     QCOMPARE(active, w);
+}
+
+void TestResultBox::resultCaptionOnKde_data() {
+    QTest::addColumn<QByteArray>("desktop");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("KDE Plasma") << QByteArray("KDE") << QString("Kestrova Soccer") + QChar(0x034F);
+    QTest::newRow("Plasma among others") << QByteArray("X-Custom:KDE") << QString("Kestrova Soccer") + QChar(0x034F);
+    QTest::newRow("GNOME") << QByteArray("GNOME") << QString("Kestrova Soccer");
+    QTest::newRow("no desktop named") << QByteArray() << QString("Kestrova Soccer");
+}
+
+// KWin numbers a caption that another window of the program carries: on its desktop the result
+// box's caption reads as the match window's, with a mark that draws nothing after it.
+void TestResultBox::resultCaptionOnKde() {
+    QFETCH(QByteArray, desktop);
+    QFETCH(QString, title);
+    const QByteArray before = qgetenv("XDG_CURRENT_DESKTOP");
+    qputenv("XDG_CURRENT_DESKTOP", desktop);
+    App app;
+    app.startTwoPlayer();
+    app.advance(91'000);
+    qputenv("XDG_CURRENT_DESKTOP", before);
+    QCOMPARE(app.messageBox.titles, QStringList{title});
+}
+
+// The box is wide enough for its title in a title bar's bold font, with room beside it for a
+// window manager's icon and boxes.
+void TestResultBox::titleStandsWhole() {
+    platform::QtMessageBox box;
+    App app(&box);
+    app.startTwoPlayer();
+    int width = 0;
+    QTimer::singleShot(0, [&] {
+        QWidget* shown = QApplication::activeModalWidget();
+        if (!shown) return;
+        width = shown->width();
+        shown->close();
+    });
+    app.advance(91'000);
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    QVERIFY2(width > metrics.horizontalAdvance("Kestrova Soccer") + 4 * metrics.height(),
+             qPrintable(QString::number(width)));
 }
 
 QTEST_MAIN(TestResultBox)
