@@ -136,6 +136,12 @@ class GnomeShell:
     def activate(self, title):
         return self._call("Activate", "(s)", title)
 
+    def switch_workspace(self, index):
+        self._call("SwitchWorkspace", "(i)", index)
+
+    def active_workspace(self):
+        return self._call("ActiveWorkspace")
+
 
 class Sway:
     """sway through swaymsg (its window tree), wtype (keys) and grim (pictures)."""

@@ -1,17 +1,20 @@
-"""The game on a small GNOME screen (1024 x 600, the Shell's top bar taking its share): every window
-comes up whole in the work area, the match window drawn smaller to fit, frame and all. The match
-window is then minimised, and when the clock runs out the result still reaches the player: the
-window comes back, and the result box stands over it, attached. OK closes it and the start-up
-screen is back. Usage (inside on_gnome.sh 1024x600): gnome_result.py BINARY"""
+"""A match on GNOME that ends out of the player's sight still shows its result where the player
+will see it: the match window minimised (it comes back), or the player gone to another workspace
+(the desktop takes them back to it). Either way the result box stands over the match, attached,
+with the focus; OK closes it and the start-up screen is back. On a small screen (1024 x 600, the
+Shell's top bar taking its share) every window comes up whole in the work area, the match window
+drawn smaller to fit, frame and all.
+Usage (inside on_gnome.sh [WxH]): gnome_result.py BINARY minimised|elsewhere"""
 import sys
 import time
 
 from desktop import GnomeShell, centre, check, inside, start_game
 
 
-def main(binary):
+def main(binary, away):
     shell = GnomeShell()
     area = shell.work_area()
+    small = area[3] < 700
     game = start_game(binary)
     try:
         start = shell.window("Kestrova Soccer")
@@ -26,22 +29,30 @@ def main(binary):
         match = shell.window("Kestrova Soccer", where=lambda w: w["frame"][2] > 400)
         time.sleep(0.5)
         match = shell.window("Kestrova Soccer", where=lambda w: w["frame"][2] > 400)
-        shell.screenshot("gnome-small-match")
-        check(inside(match["frame"], area), f"the match window, drawn smaller, is whole in the work area: "
-                                            f"{match['frame']} in {area}")
-        check(match["frame"][2] < 792, "the match window is drawn smaller than its design")
-        check(shell.minimize("Kestrova Soccer"), "the match window is minimised")
-        time.sleep(0.5)
-        check(all(w["minimized"] for w in shell.windows() if w["title"] == "Kestrova Soccer"),
-              "no window of the game is shown")
+        check(inside(match["frame"], area), f"the match window is whole in the work area: {match['frame']} in {area}")
+        if small:
+            shell.screenshot("gnome-small-match")
+            check(match["frame"][2] < 792, "on the small screen, the match window is drawn smaller than its design")
+        if away == "minimised":
+            check(shell.minimize("Kestrova Soccer"), "the match window is minimised")
+            time.sleep(0.5)
+            check(all(w["minimized"] for w in shell.windows() if w["title"] == "Kestrova Soccer"),
+                  "no window of the game is shown")
+        else:
+            shell.switch_workspace(1)
+            time.sleep(0.5)
+            check(shell.active_workspace() == 1 and match["workspace"] == 0,
+                  "the player is on another workspace than the match's")
         time.sleep(max(0.0, 91 - (time.time() - started)))
         box = shell.window("Kestrova Soccer", timeout=15, where=lambda w: w["frame"][2] < 400)
         time.sleep(0.5)
         windows = shell.windows()
-        shell.screenshot("gnome-result")
+        shell.screenshot(f"gnome-result-{away}")
         box = next(w for w in windows if w["title"] == "Kestrova Soccer" and w["frame"][2] < 400)
         match = next(w for w in windows if w["title"] == "Kestrova Soccer" and w["frame"][2] >= 400)
-        check(not match["minimized"], "the match window has come back")
+        check(not match["minimized"], "the match window is shown")
+        check(shell.active_workspace() == match["workspace"] == box["workspace"],
+              "on the workspace the player is on, with the result box")
         check(not box["minimized"] and box["focus"], "the result box is shown, and has the focus")
         check(box["attached"] or box["transientFor"] == "Kestrova Soccer", "the result box belongs to the match window")
         check(inside(box["frame"], match["frame"]) and abs(centre(box["frame"])[0] - centre(match["frame"])[0]) <= 16,
@@ -59,4 +70,4 @@ def main(binary):
 
 
 if __name__ == "__main__":
-    main(sys.argv[1])
+    main(sys.argv[1], sys.argv[2])

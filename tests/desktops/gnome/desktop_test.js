@@ -11,6 +11,7 @@ const INTERFACE = `<node><interface name="org.kestrova.DesktopTest">
   <method name="Minimize"><arg type="s" direction="in" name="title"/><arg type="b" direction="out" name="done"/></method>
   <method name="Activate"><arg type="s" direction="in" name="title"/><arg type="b" direction="out" name="done"/></method>
   <method name="SwitchWorkspace"><arg type="i" direction="in" name="index"/></method>
+  <method name="ActiveWorkspace"><arg type="i" direction="out" name="index"/></method>
 </interface></node>`;
 
 function windowActors() {
@@ -106,6 +107,10 @@ class DesktopTest {
 
     SwitchWorkspace(index) {
         global.workspace_manager.get_workspace_by_index(index).activate(global.get_current_time());
+    }
+
+    ActiveWorkspace() {
+        return global.workspace_manager.get_active_workspace_index();
     }
 }
 
