@@ -20,7 +20,7 @@ dbus-run-session -- bash -c '
   kwin=$1; shift
   # KWin starts the program named after its options once its X server is up, in the environment
   # it gives what it starts: the one the command is to run in. Its screenshot interface answers
-  # the test, which is no program of Plasma's.
+  # the test, which is no program of Plasma.
   KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 "$kwin" --virtual --width 1280 --height 1024 --xwayland --socket wayland-kwin \
     "sh -c \"env > $HOME/session.env\"" >"$HOME/kwin.log" 2>&1 & server=$!
   trap "kill $server 2>/dev/null; wait $server 2>/dev/null" EXIT
