@@ -16,6 +16,7 @@
 #include "timing/match_ticks.h"
 #include "timing/trace.h"
 #include "widgets/input_guard.h"
+#include "widgets/menu_bar.h"
 #include "widgets/placement.h"
 #include "widgets/window_setup.h"
 
@@ -93,6 +94,8 @@ MatchState& MatchWindow::stateForWriting() {
 }
 
 void MatchWindow::buildMenu() {
+    // The match keeps its keys: the menu bar opens by Alt+F, F1 and F2 and the mouse only.
+    widgets::keepKeysFromMenuBar(menuBar());
     //: The match window's only menu. '&' goes before the accelerator letter (Japanese and Chinese:
     //: the text, then the letter in brackets, "(&F)").
     QMenu* file = menuBar()->addMenu(text(QT_TRANSLATE_NOOP("Match", "&File")));
