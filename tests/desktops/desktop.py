@@ -240,9 +240,15 @@ class KWin:
         fds = Gio.UnixFDList.new()
         fds.append(writable)
         os.close(writable)
-        reply, _ = bus.call_with_unix_fd_list_sync(
-            "org.kde.KWin", "/org/kde/KWin/ScreenShot2", "org.kde.KWin.ScreenShot2", "CaptureWorkspace",
-            GLib.Variant("(a{sv}h)", ({}, 0)), GLib.VariantType("(a{sv})"), 0, 20000, fds, None)
+        try:
+            reply, _ = bus.call_with_unix_fd_list_sync(
+                "org.kde.KWin", "/org/kde/KWin/ScreenShot2", "org.kde.KWin.ScreenShot2", "CaptureWorkspace",
+                GLib.Variant("(a{sv}h)", ({}, 0)), GLib.VariantType("(a{sv})"), 0, 20000, fds, None)
+        except GLib.Error as error:
+            # KWin 6 on its virtual screen, drawing without OpenGL, runs no screenshot effect.
+            os.close(readable)
+            print("no picture of the screen: KWin takes none here:", error.message)
+            return None
         del fds
         meta = reply.unpack()[0]
         with os.fdopen(readable, "rb") as pipe:
