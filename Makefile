@@ -7,6 +7,7 @@
 #   make package  build the Debian package (build-deb/*.deb) and check it with lintian
 #   make reproducible-check  build the package in two fresh clones and compare them byte for byte
 #   make test-debian13  the package installed and started, and make test, in a fresh Debian 13 root
+#   make windows  the game for Windows, cross-built here (docs/windows.md): build-windows/
 BUILD_DIR ?= build
 PACKAGE_DIR ?= build-deb
 PREFIX ?= /usr/local
@@ -16,7 +17,7 @@ SUDO ?= $(if $(filter 0,$(shell id -u)),,sudo)
 # The builds that CMake runs with make under these targets say nothing of the folders they enter.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: run test install package reproducible-check configure clean sanitize random-play test-debian13
+.PHONY: run test install package reproducible-check configure clean sanitize random-play test-debian13 windows
 
 # WERROR=ON turns every compiler warning into an error (CI builds so; users need not).
 WERROR ?= OFF
@@ -68,6 +69,13 @@ package:
 test-debian13:
 	./scripts/install-deps build run package
 	WERROR=$(WERROR) scripts/test-debian13
+
+# The game cross-built for 64-bit Windows in a Debian 13 root, with Qt and SDL2 built there from
+# Debian 13's source packages and kept in a cache (/var/cache/kestrova-windows, or CACHE=...)
+# keyed by their checksums: the first run takes the time of building Qt, later ones that of the
+# game. Needs root or sudo. Logs in build-windows/ and the cache's logs/.
+windows:
+	JOBS=$(JOBS) scripts/windows-build $(CACHE)
 
 # Takes minutes: two whole package builds, one after the other.
 reproducible-check:

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Making a fresh Debian root with debootstrap from the mirror this machine's apt reads its Debian
 # packages from, and running commands in it. Sourced by scripts/test-debian13 and
 # scripts/windows-deps (bash, as root); not a program of its own.
@@ -7,6 +8,7 @@
 #                                  a minbase root with the packages INCLUDE (comma-separated),
 #                                  apt set to the same mirror (and to its source packages too)
 #   mount_root_filesystems ROOT    /proc, /sys and /dev inside it; unmount_root_filesystems undoes
+#   bind_into_root ROOT FOLDER AT  FOLDER of this machine seen at AT inside the root, until then
 #   in_root ROOT COMMAND...        COMMAND in the root as a fresh login would run it
 
 # The Debian archive and its security archive as this machine's apt has them (a source whose
@@ -62,6 +64,11 @@ mount_root_filesystems() {  # ROOT
   for folder in sys dev; do
     mount --rbind "/$folder" "$root/$folder" && mount --make-rslave "$root/$folder" && root_mounts+=("$root/$folder")
   done
+}
+
+bind_into_root() {  # ROOT FOLDER AT
+  mkdir -p "$1$3"
+  mount --bind "$2" "$1$3" && root_mounts+=("$1$3")
 }
 
 unmount_root_filesystems() {

@@ -103,10 +103,15 @@ struct GameControllers::Sdl {
     KESTROVA_SDL_FUNCTIONS(KESTROVA_SDL_DECLARE)
 #undef KESTROVA_SDL_DECLARE
 
-    // Loads the library (the one the program is built against, by its versioned name); null if
-    // it or one of the functions is missing. The library stays loaded until the program ends.
+    // Loads the library (the one the program is built against, by its versioned name; on Windows
+    // SDL2.dll, which comes beside the program); null if it or one of the functions is missing.
+    // The library stays loaded until the program ends.
     static std::unique_ptr<Sdl> load() {
+#if defined(_WIN32)
+        QLibrary library(QStringLiteral("SDL2"));
+#else
         QLibrary library(QStringLiteral("SDL2-2.0"), 0);
+#endif
         if (!library.load()) return nullptr;
         auto sdl = std::make_unique<Sdl>();
         bool complete = true;

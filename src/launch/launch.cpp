@@ -1,7 +1,5 @@
 #include "launch.h"
 
-#include <sys/resource.h>
-
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -140,12 +138,6 @@ void holdStartUpMessage(QtMsgType type, const QMessageLogContext& context, const
 }
 
 }  // namespace
-
-std::optional<unsigned long long> addressSpaceLimitKiB() {
-    rlimit limit{};
-    if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return std::nullopt;
-    return static_cast<unsigned long long>(limit.rlim_cur / 1024);
-}
 
 // No display name is set: Qt would append it to every window's title bar ("Two Player Controls
 // — Kestrova Soccer"), while each screen's caption is meant to stand alone. The name stands in.

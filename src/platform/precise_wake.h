@@ -1,14 +1,15 @@
 #pragma once
 // Wakes the Qt event loop at an instant of the steady clock, to the microsecond: a QTimer counts
 // whole milliseconds from when it is started, so it comes up to a millisecond after the instant
-// it stands for. On Linux a timerfd, armed for the absolute instant, is watched by the event loop;
-// elsewhere, or where no timerfd can be had, a QTimer rounds the wait up to whole milliseconds.
+// it stands for. The system's own timer is armed for the instant and watched by the event loop: on
+// Linux a timerfd (precise_wake_linux.cpp), on Windows a high-resolution waitable timer
+// (precise_wake_windows.cpp). Where none can be had, a QTimer rounds the wait up to whole
+// milliseconds.
 #include <QObject>
 #include <QTimer>
 #include <chrono>
+#include <functional>
 #include <memory>
-
-class QSocketNotifier;
 
 namespace kestrova::platform {
 
@@ -29,11 +30,22 @@ public:
 signals:
     void woken();
 
+public:
+    // The system's timer, one form for each system.
+    class SystemTimer {
+    public:
+        virtual ~SystemTimer() = default;
+        // Arms the timer for the instant; false where it could not be armed.
+        virtual bool at(Instant instant) = 0;
+        virtual void stop() = 0;
+    };
+    // Null where the system has none to give; `woken` is called on the event loop's thread.
+    static std::unique_ptr<SystemTimer> makeSystemTimer(std::function<void()> woken);
+
 private:
     void fire();
 
-    int fd_ = -1;
-    std::unique_ptr<QSocketNotifier> notifier_;
+    std::unique_ptr<SystemTimer> system_;
     QTimer fallback_;
     bool active_ = false;
 };
