@@ -7,7 +7,8 @@
 #   make package  build the Debian package (build-deb/*.deb) and check it with lintian
 #   make reproducible-check  build the package in two fresh clones and compare them byte for byte
 #   make test-debian13  the package installed and started, and make test, in a fresh Debian 13 root
-#   make windows  the game for Windows, cross-built here (docs/windows.md): build-windows/
+#   make windows  the game for Windows, cross-built here (docs/windows.md): build-windows/*.zip, *-setup.exe
+#   make test-windows-packages  those two tried under Wine: start-up, install, uninstall
 BUILD_DIR ?= build
 PACKAGE_DIR ?= build-deb
 PREFIX ?= /usr/local
@@ -17,7 +18,7 @@ SUDO ?= $(if $(filter 0,$(shell id -u)),,sudo)
 # The builds that CMake runs with make under these targets say nothing of the folders they enter.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: run test install package reproducible-check configure clean sanitize random-play test-debian13 windows
+.PHONY: run test install package reproducible-check configure clean sanitize random-play test-debian13 windows test-windows-packages
 
 # WERROR=ON turns every compiler warning into an error (CI builds so; users need not).
 WERROR ?= OFF
@@ -76,6 +77,10 @@ test-debian13:
 # game. Needs root or sudo. Logs in build-windows/ and the cache's logs/.
 windows:
 	JOBS=$(JOBS) scripts/windows-build $(CACHE)
+
+# The zip and the installer under Wine on Xvfb with openbox, in that root (scripts/test-windows-packages).
+test-windows-packages: windows
+	scripts/test-windows-packages $(CACHE)
 
 # Takes minutes: two whole package builds, one after the other.
 reproducible-check:
