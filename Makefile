@@ -9,6 +9,7 @@
 #   make test-debian13  the package installed and started, and make test, in a fresh Debian 13 root
 #   make windows  the game for Windows, cross-built here (docs/windows.md): build-windows/*.zip, *-setup.exe
 #   make test-windows-packages  those two tried under Wine: start-up, install, uninstall
+#   make test-windows  the test suite built for Windows, run under Wine (work in progress)
 BUILD_DIR ?= build
 PACKAGE_DIR ?= build-deb
 PREFIX ?= /usr/local
@@ -18,7 +19,7 @@ SUDO ?= $(if $(filter 0,$(shell id -u)),,sudo)
 # The builds that CMake runs with make under these targets say nothing of the folders they enter.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: run test install package reproducible-check configure clean sanitize random-play test-debian13 windows test-windows-packages
+.PHONY: run test install package reproducible-check configure clean sanitize random-play test-debian13 windows test-windows-packages test-windows
 
 # WERROR=ON turns every compiler warning into an error (CI builds so; users need not).
 WERROR ?= OFF
@@ -81,6 +82,11 @@ windows:
 # The zip and the installer under Wine on Xvfb with openbox, in that root (scripts/test-windows-packages).
 test-windows-packages: windows
 	scripts/test-windows-packages $(CACHE)
+
+# The test suite cross-built for Windows and run by ctest under Wine in that root (scripts/test-windows).
+# Work in progress: many tests do not pass under Wine yet (docs/windows.md).
+test-windows:
+	JOBS=$(JOBS) scripts/test-windows $(CACHE)
 
 # Takes minutes: two whole package builds, one after the other.
 reproducible-check:
