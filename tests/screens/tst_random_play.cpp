@@ -49,7 +49,10 @@ void onFatalSignal(int sig) {
 void reportWhereOnDeath() {
     static const bool installed = [] {
         if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(sayWhereNow);
-        for (int sig : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) std::signal(sig, onFatalSignal);
+        for (int sig : {SIGSEGV, SIGABRT, SIGFPE, SIGILL}) std::signal(sig, onFatalSignal);
+#if defined(SIGBUS)  // not on Windows
+        std::signal(SIGBUS, onFatalSignal);
+#endif
         return true;
     }();
     (void)installed;
