@@ -28,13 +28,16 @@ def start_game(binary):
 
 
 def wakeups(pid, seconds):
-    """Context switches of every thread of the process per second, and CPU % of one core."""
+    """Wake-ups of every thread of the process per second (the times a thread waited and was woken:
+    its voluntary context switches; a busy machine's preemptions are not the game's), and CPU % of
+    one core."""
     def sample():
         switches, cpu = 0, 0
         for task in glob.glob(f"/proc/{pid}/task/*"):
             try:
                 with open(task + "/status") as status:
-                    switches += sum(int(line.split()[1]) for line in status if "ctxt_switches" in line)
+                    switches += sum(int(line.split()[1]) for line in status
+                                    if line.startswith("voluntary_ctxt_switches"))
                 with open(task + "/schedstat") as schedstat:
                     cpu += int(schedstat.read().split()[0])
             except OSError:
