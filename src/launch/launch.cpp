@@ -1,7 +1,5 @@
 #include "launch.h"
 
-#include <sys/resource.h>
-
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -14,6 +12,7 @@
 #include <system_error>
 #include <vector>
 
+#include "resource_limits.h"
 #include "session.h"
 #include "texts/translations.h"
 
@@ -98,12 +97,6 @@ QString unknownPlugins(const QStringList& names, const QString& fatalText) {
     return QString("%1; the available ones are: %2").arg(unknown, available.captured(1));
 }
 
-std::string notEnoughMemory() {
-    const auto limit = addressSpaceLimitKiB();
-    if (!limit) return "not enough memory";
-    return "not enough memory within the address-space limit of " + std::to_string(*limit) + " KiB (ulimit -v)";
-}
-
 // Whether Qt's platform plugin started and found no session to connect to. Under an address-space
 // limit, a plugin that Qt found but could not start without such a word, or no plugin found at
 // all, is one that could not be loaded.
@@ -114,9 +107,31 @@ bool sessionRefused() {
     return false;
 }
 
+[[noreturn]] void endForWantOfMemory() {
+    std::fprintf(stderr, "%s: %s\n", programName.c_str(), notEnoughMemory().c_str());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+// Once the application stands: a thread that Qt could not start (it would wait for it for ever)
+// ends the program for want of memory, and Qt's fatal errors end it with their text on one line
+// and status 1, not an abort and a core dump. Everything else goes on to Qt's own handler.
+QtMessageHandler passedOn = nullptr;
+void endAtFatalMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (isThreadRefused(text)) endForWantOfMemory();
+    if (type != QtFatalMsg) {
+        passedOn(type, context, text);
+        return;
+    }
+    std::fprintf(stderr, "%s: %s\n", programName.c_str(), qPrintable(text.simplified()));
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
 // Qt reports a platform plugin that could not start as a fatal message and would abort next;
 // end with status 1 instead.
 void holdStartUpMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (isThreadRefused(text)) endForWantOfMemory();
     if (type != QtFatalMsg) {
         heldMessages.push_back({type, context.category, text});
         return;
@@ -127,7 +142,7 @@ void holdStartUpMessage(QtMsgType type, const QMessageLogContext& context, const
         std::fprintf(stderr, "%s: %s\n", programName.c_str(), qPrintable(text));
     } else if (misnamed) {
         std::fprintf(stderr, "%s: %s\n", programName.c_str(), qPrintable(unknownPlugins(unknown, text)));
-    } else if (addressSpaceLimitKiB() && !sessionRefused()) {
+    } else if (memoryLimited() && !sessionRefused()) {
         std::fprintf(stderr, "%s: %s to load Qt's platform plugin\n", programName.c_str(), notEnoughMemory().c_str());
     } else if (!unknown.isEmpty()) {
         std::fprintf(stderr, "%s: %s\n", programName.c_str(), qPrintable(unknownPlugins(unknown, text)));
@@ -140,12 +155,6 @@ void holdStartUpMessage(QtMsgType type, const QMessageLogContext& context, const
 }
 
 }  // namespace
-
-std::optional<unsigned long long> addressSpaceLimitKiB() {
-    rlimit limit{};
-    if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return std::nullopt;
-    return static_cast<unsigned long long>(limit.rlim_cur / 1024);
-}
 
 // No display name is set: Qt would append it to every window's title bar ("Two Player Controls
 // — Kestrova Soccer"), while each screen's caption is meant to stand alone. The name stands in.
@@ -170,9 +179,7 @@ void endCleanlyWhenOutOfMemory() {
             } catch (...) {
                 std::abort();
             }
-            std::fprintf(stderr, "kestrova-soccer: %s\n", notEnoughMemory().c_str());
-            std::fflush(stderr);
-            std::_Exit(1);
+            endForWantOfMemory();
         }
         std::abort();
     });
@@ -211,7 +218,8 @@ std::unique_ptr<QApplication> openApplication(int& argc, char* argv[], const Ses
     programName = fileName(QString::fromLocal8Bit(argv[0])).toStdString();
     const QtMessageHandler previous = qInstallMessageHandler(holdStartUpMessage);
     auto app = std::make_unique<QApplication>(argc, argv);
-    qInstallMessageHandler(previous);
+    passedOn = previous;
+    qInstallMessageHandler(endAtFatalMessage);
     for (const HeldMessage& message : heldMessages) {
         if (session.seenTo(message.type, message.text)) continue;
         qt_message_output(message.type, QMessageLogContext(nullptr, 0, nullptr, message.category.constData()),

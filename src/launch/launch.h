@@ -13,11 +13,9 @@ class SessionForQt;
 // Wayland compositor finds the window's icon. Called first, before anything asks for them.
 void setIdentity();
 
-// The address-space limit (ulimit -v) where one is set, in KiB.
-std::optional<unsigned long long> addressSpaceLimitKiB();
-
 // Where memory runs out (an allocation or a thread refused, as under a tight `ulimit -v`), the
-// program ends with one line saying so and status 1, not an abort and a core dump.
+// program ends with one line saying so and status 1, not an abort and a core dump. From the
+// start, for what is thrown; from openApplication() on, for Qt's threads too.
 void endCleanlyWhenOutOfMemory();
 
 // Answers --help and --version, which need no window system: packaging tools run them on build
