@@ -72,7 +72,7 @@ int main(int argc, char* argv[]) {
     launch::sizeThreadStacks();
     launch::endCleanlyWhenOutOfMemory();
     launch::setIdentity();
-    if (const auto status = launch::answerInformationRequest(argc, argv)) return *status;
+    if (const auto status = launch::answerCommandLine(argc, argv)) return *status;
     if (const auto tooTight = launch::tooTightLimit()) {
         std::fprintf(stderr, "kestrova-soccer: %s\n", tooTight->c_str());
         return 1;
@@ -88,7 +88,6 @@ int main(int argc, char* argv[]) {
     launch::FontsBesideTheStart fonts;
     const auto app = launch::openApplication(argc, argv, session);
     texts::installTranslations(*app);
-    if (const auto status = launch::rejectArguments(QCoreApplication::arguments())) return *status;
     if (const auto unusable = launch::unusableScreenScale()) {
         std::fprintf(stderr, "kestrova-soccer: %s\n", unusable->c_str());
         return 1;
