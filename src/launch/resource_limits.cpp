@@ -52,7 +52,9 @@ std::string kib(rlim_t bytes) { return std::to_string(bytes / 1024) + " KiB"; }
 }  // namespace
 
 void sizeThreadStacks() {
-#if defined(__GLIBC__)
+    // AddressSanitizer's frames, with their guard zones, are several times as large: there the
+    // threads keep the size the C library gives them.
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
     pthread_attr_t attributes;
     if (pthread_getattr_default_np(&attributes) != 0) return;
     if (pthread_attr_setstacksize(&attributes, kThreadStackBytes) == 0) pthread_setattr_default_np(&attributes);
