@@ -8,7 +8,7 @@
 #include <system_error>
 #include <vector>
 
-#include "launch.h"
+#include "resource_limits.h"
 
 namespace kestrova::launch {
 namespace {
@@ -68,10 +68,10 @@ void reportMissingFonts() {
 }  // namespace
 
 FontsBesideTheStart::FontsBesideTheStart() {
-    // Under an address-space limit the platform plugin loads first, alone: where the limit is too
+    // Under a limit on memory the platform plugin loads first, alone: where the limit is too
     // tight for the game, that is what fails, and says so in one line. Beside it, fontconfig could
     // run out first and print a line for each configuration file it could not read.
-    if (addressSpaceLimitKiB()) return;
+    if (memoryLimited()) return;
     try {
         thread_.emplace([this] { load(); });
     } catch (const std::system_error&) {
