@@ -20,10 +20,13 @@ def check(condition, message):
     print("ok:", message)
 
 
-def start_game(binary):
-    """The game as a session starts it: the desktop's environment, nothing chosen for it."""
+def start_game(binary, platform=None):
+    """The game as a session starts it: the desktop's environment, nothing chosen for it (or the
+    window system the player chose with QT_QPA_PLATFORM)."""
     env = dict(os.environ)
     env.pop("QT_QPA_PLATFORM", None)
+    if platform:
+        env["QT_QPA_PLATFORM"] = platform
     return subprocess.Popen([binary], env=env, stdout=subprocess.DEVNULL)
 
 
