@@ -80,6 +80,18 @@ def tour(desktop, prefix):
     return seen
 
 
+def await_window(desktop, title, timeout, where):
+    """The first of the desktop's windows with that title and the property `where` asks for, once
+    one is there within `timeout` seconds."""
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        for w in desktop.windows():
+            if w["title"] == title and where(w):
+                return w
+        time.sleep(0.1)
+    raise AssertionError(f"no window '{title}' shown: {desktop.windows()}")
+
+
 def centre(rect):
     x, y, w, h = rect
     return x + w / 2, y + h / 2
@@ -113,13 +125,7 @@ class GnomeShell:
         return [w for w in json.loads(self._call("Windows")) if w["title"] != "gnome-shell"]
 
     def window(self, title, timeout=10.0, where=lambda w: True):
-        deadline = time.time() + timeout
-        while time.time() < deadline:
-            for w in self.windows():
-                if w["title"] == title and not w["minimized"] and where(w):
-                    return w
-            time.sleep(0.1)
-        raise AssertionError(f"no window '{title}' shown: {self.windows()}")
+        return await_window(self, title, timeout, lambda w: not w["minimized"] and where(w))
 
     def work_area(self):
         return json.loads(self._call("WorkArea"))
@@ -171,13 +177,7 @@ class Sway:
         return found
 
     def window(self, title, timeout=10.0, where=lambda w: True):
-        deadline = time.time() + timeout
-        while time.time() < deadline:
-            for w in self.windows():
-                if w["title"] == title and where(w):
-                    return w
-            time.sleep(0.1)
-        raise AssertionError(f"no window '{title}': {self.windows()}")
+        return await_window(self, title, timeout, where)
 
     def output(self):
         """The screen, in the logical pixels windows are placed in."""
@@ -228,13 +228,7 @@ class KWin:
         return found
 
     def window(self, title, timeout=10.0, where=lambda w: True):
-        deadline = time.time() + timeout
-        while time.time() < deadline:
-            for w in self.windows():
-                if w["title"] == title and where(w):
-                    return w
-            time.sleep(0.1)
-        raise AssertionError(f"no window '{title}' shown: {self.windows()}")
+        return await_window(self, title, timeout, where)
 
     def screenshot(self, name):
         import gi

@@ -33,18 +33,25 @@ def leaves_with_one_esc(match, what):
           f"{what}: one Esc leaves the match")
 
 
-def start_two_player():
+def start_match(*steps):
+    """From the start-up screen, through each (keys, the screen they lead to), to the match; the
+    last keys start it."""
     find_window("Kestrova Soccer")
     time.sleep(0.5)
-    xdo("key", "Tab", "Return")
-    find_window("Two Player Controls")
-    time.sleep(0.3)
+    for keys, screen in steps:
+        xdo("key", *keys)
+        find_window(screen)
+        time.sleep(0.3)
     xdo("key", "Return")
     time.sleep(0.5)
     match = find_window("Kestrova Soccer")
     xdo("windowfocus", match)
     time.sleep(0.3)
     return match
+
+
+def start_two_player():
+    return start_match((("Tab", "Return"), "Two Player Controls"))
 
 
 def main(binary):
@@ -87,19 +94,7 @@ def main(binary):
         check(match not in visible_windows("Kestrova Soccer"), "Alt+F, then X, is File > Exit: the match is left")
 
         # One player: the player's Up after a tapped Alt moves Blue, and Left after it.
-        find_window("Kestrova Soccer")
-        time.sleep(0.3)
-        xdo("key", "Return")
-        find_window("Select Opponent")
-        time.sleep(0.3)
-        xdo("key", "Right", "Return")
-        find_window("One Player Controls")
-        time.sleep(0.3)
-        xdo("key", "Return")
-        time.sleep(0.5)
-        match = find_window("Kestrova Soccer")
-        xdo("windowfocus", match)
-        time.sleep(0.3)
+        match = start_match((("Return",), "Select Opponent"), (("Right", "Return"), "One Player Controls"))
         xdo("key", "Alt_L")
         time.sleep(0.2)
         check(moves(match, BLUE, "Up", 1, "one-alt-up"), "one player, after a tapped Alt: Up moves Blue")
