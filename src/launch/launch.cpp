@@ -175,11 +175,15 @@ bool aboutPluginLeft(const HeldMessage& message) {
            (!QGuiApplication::platformName().startsWith("wayland") && message.text.contains("wl_display"));
 }
 
-[[noreturn]] void endForWantOfMemory() {
-    std::fprintf(stderr, "%s: %s\n", programName.c_str(), notEnoughMemory().c_str());
+// Ends the program at once with one line and status 1, running no destructors (the application
+// may be half made, or out of memory).
+[[noreturn]] void endWithLine(const char* line) {
+    std::fprintf(stderr, "%s: %s\n", programName.c_str(), line);
     std::fflush(stderr);
     std::_Exit(1);
 }
+
+[[noreturn]] void endForWantOfMemory() { endWithLine(notEnoughMemory().c_str()); }
 
 // Once the application stands: a thread that Qt could not start (it would wait for it for ever)
 // ends the program for want of memory, and Qt's fatal errors end it with their text on one line
@@ -191,9 +195,7 @@ void endAtFatalMessage(QtMsgType type, const QMessageLogContext& context, const 
         passedOn(type, context, text);
         return;
     }
-    std::fprintf(stderr, "%s: %s\n", programName.c_str(), qPrintable(text.simplified()));
-    std::fflush(stderr);
-    std::_Exit(1);
+    endWithLine(qPrintable(text.simplified()));
 }
 
 // Qt reports a platform plugin that could not start as a fatal message and would abort next;

@@ -1,6 +1,7 @@
 """What the desktop tests share: the game started as the desktop's session starts a program, what
 the desktop knows of its windows (GNOME Shell through the test's extension, sway through its own
 IPC), keys pressed through the desktop, pictures of the screen, and the game's wake-ups."""
+import contextlib
 import glob
 import json
 import os
@@ -28,6 +29,37 @@ def start_game(binary, platform=None):
     if platform:
         env["QT_QPA_PLATFORM"] = platform
     return subprocess.Popen([binary], env=env, stdout=subprocess.DEVNULL)
+
+
+@contextlib.contextmanager
+def running(binary, platform=None):
+    """The game started as start_game() starts it, and killed at the end if it is still running."""
+    game = start_game(binary, platform)
+    try:
+        yield game
+    finally:
+        if game.poll() is None:
+            game.kill()
+
+
+def end_game(desktop, game):
+    """Esc on the start-up screen ends the game, with status 0."""
+    desktop.key("Escape")
+    check(game.wait(timeout=20) == 0, "Esc on the start-up screen ends the game, with status 0")
+
+
+def leave_match_and_end(desktop, game):
+    """Esc leaves the match for the start-up screen, and Esc there ends the game."""
+    desktop.key("Escape")
+    desktop.window("Kestrova Soccer", where=lambda w: w["frame"][2] < 400)
+    end_game(desktop, game)
+
+
+def check_match_wakeups(game):
+    """A two-player match with no key held wakes the game as often as under X."""
+    rate, cpu = wakeups(game.pid, 4)
+    check(rate <= 40, f"a two-player match with no key held wakes the game {rate:.0f} times a second "
+                      f"({cpu:.2f} % CPU), as under X (25)")
 
 
 def wakeups(pid, seconds):

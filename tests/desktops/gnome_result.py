@@ -9,15 +9,14 @@ Usage (inside on_gnome.sh [WxH]): gnome_result.py BINARY minimised|elsewhere [wa
 import sys
 import time
 
-from desktop import GnomeShell, centre, check, inside, start_game
+from desktop import GnomeShell, centre, check, end_game, inside, running
 
 
 def main(binary, away, platform=None):
     shell = GnomeShell()
     area = shell.work_area()
     small = area[3] < 700
-    game = start_game(binary, platform)
-    try:
+    with running(binary, platform) as game:
         start = shell.window("Kestrova Soccer")
         time.sleep(0.5)
         start = shell.window("Kestrova Soccer")
@@ -67,11 +66,7 @@ def main(binary, away, platform=None):
         time.sleep(1)
         shown = [w for w in shell.windows() if not w["minimized"]]
         check(len(shown) == 1 and shown[0]["frame"][2] < 400, f"OK closes it and the start-up screen is back: {shown}")
-        shell.key("Escape")
-        check(game.wait(timeout=20) == 0, "Esc on the start-up screen ends the game, with status 0")
-    finally:
-        if game.poll() is None:
-            game.kill()
+        end_game(shell, game)
 
 
 if __name__ == "__main__":

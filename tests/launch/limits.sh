@@ -106,8 +106,8 @@ done
 jobs=$(nproc 2>/dev/null || echo 2)
 [ "$jobs" -le 6 ] || jobs=6
 index=0
-for spec in "${cases[@]}"; do
-  IFS='|' read -r name limit resource environment <<<"$spec"
+for case_line in "${cases[@]}"; do
+  IFS='|' read -r name limit resource environment <<<"$case_line"
   # shellcheck disable=SC2086  # the variables, word by word
   "$here/../support/on_xvfb.sh" 800x600x24 -- \
     "$BASH" "$here/limits.sh" --case "$binary" "$name" "$limit" "$resource" $environment \
