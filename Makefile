@@ -4,6 +4,7 @@
 # and for installing:
 #   make install  build the game and its desktop files, install them under PREFIX (/usr/local;
 #                 with sudo unless root: PREFIX=~/.local SUDO= installs for one user)
+#   make uninstall  remove what the last make install put in place (build/install_manifest.txt)
 #   make package  build the Debian package (build-deb/*.deb) and check it with lintian
 #   make reproducible-check  build the package in two fresh clones and compare them byte for byte
 #   make test-debian13  the package installed and started, and make test, in a fresh Debian 13 root
@@ -19,7 +20,7 @@ SUDO ?= $(if $(filter 0,$(shell id -u)),,sudo)
 # The builds that CMake runs with make under these targets say nothing of the folders they enter.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: run test install package reproducible-check configure clean sanitize random-play test-debian13 windows test-windows-packages test-windows
+.PHONY: run test install uninstall package reproducible-check configure clean sanitize random-play test-debian13 windows test-windows-packages test-windows
 
 # WERROR=ON turns every compiler warning into an error (CI builds so; users need not).
 WERROR ?= OFF
@@ -45,6 +46,15 @@ install:
 	$(MAKE) configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target kestrova-soccer desktop_data
 	$(SUDO) cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+
+# Removes every file of CMake's list of what it installed, then the game's own documentation folder
+# if that is left empty; folders shared with other programs (icons, applications) stay.
+uninstall:
+	@test -f $(BUILD_DIR)/install_manifest.txt || \
+	  { echo "uninstall: no $(BUILD_DIR)/install_manifest.txt: nothing was installed from this build folder" >&2; exit 1; }
+	xargs -r -d '\n' $(SUDO) rm -fv -- < $(BUILD_DIR)/install_manifest.txt
+	sed -n 's|/kestrova-soccer/[^/]*$$|/kestrova-soccer|p' $(BUILD_DIR)/install_manifest.txt | sort -u | \
+	  xargs -r -d '\n' $(SUDO) rmdir --ignore-fail-on-non-empty --
 
 # A build of its own, laid out as Debian lays out games, with Debian's hardening flags, and
 # reproducible: the same commit gives the same .deb, byte for byte, from any folder. CPack sets

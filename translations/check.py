@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks the Qt Linguist catalogues in this folder before they are compiled.
 
-For every kestrova-soccer_<lang>.ts of the languages below:
+For every kestrova-soccer_<lang>.ts in this folder (the catalogues are the list of the game's
+languages: a new one is checked, built in and listed as soon as it is here):
   - the header: TS version 2.1, the file's language, English as the source language;
   - exactly the game's contexts and source texts, each once, none missing, none left over;
   - every translation finished (no type attribute), not empty, without spaces at either end;
@@ -29,7 +30,9 @@ import unicodedata
 import xml.etree.ElementTree as ET
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-LANGUAGES = ["de", "fr", "es", "it", "pt_BR", "nl", "pl", "ru", "uk", "tr", "sv", "ja", "zh_CN"]
+CATALOGUE = re.compile(r"kestrova-soccer_(.+)\.ts")
+# A language as Qt and AppStream name it: ISO 639 code, then a territory or a script ("pt_BR").
+LANGUAGE = re.compile(r"[a-z]{2,3}(_[A-Z]{2}|_[A-Z][a-z]{3})?")
 DEFAULT_LRELEASE = "/usr/lib/qt6/bin/lrelease"
 
 LAUNCH_DESCRIPTION = ("Soccer on a pitch seen from above, for one or two players.\n"
@@ -210,18 +213,20 @@ def check_compiles(path, lrelease):
 
 def main():
     parser = argparse.ArgumentParser(description="Checks the game's Qt Linguist catalogues.")
-    parser.add_argument("files", nargs="*", help="catalogues to check (default: all languages here)")
+    parser.add_argument("files", nargs="*", help="catalogues to check (default: every .ts here)")
     parser.add_argument("--lrelease", default=DEFAULT_LRELEASE if os.access(DEFAULT_LRELEASE, os.X_OK) else None,
                         help=f"lrelease to compile each file with (default: {DEFAULT_LRELEASE} if present)")
     parser.add_argument("--no-lrelease", action="store_true", help="do not compile the files")
     args = parser.parse_args()
 
-    files = args.files or [os.path.join(HERE, f"kestrova-soccer_{lang}.ts") for lang in LANGUAGES]
+    files = args.files or sorted(os.path.join(HERE, f) for f in os.listdir(HERE) if f.endswith(".ts"))
     faults = []
+    if not files:
+        faults.append(f"{HERE}: no catalogue")
     for path in files:
-        m = re.fullmatch(r"kestrova-soccer_(.+)\.ts", os.path.basename(path))
-        if not m or m.group(1) not in LANGUAGES:
-            faults.append(f"{path}: not a catalogue of one of the languages {LANGUAGES}")
+        m = CATALOGUE.fullmatch(os.path.basename(path))
+        if not m or not LANGUAGE.fullmatch(m.group(1)):
+            faults.append(f"{path}: not named kestrova-soccer_<language>.ts, the language as in de, pt_BR, zh_CN")
             continue
         if not os.path.exists(path):
             faults.append(f"{path}: missing")

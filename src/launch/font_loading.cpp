@@ -4,16 +4,16 @@
 #include <QStringList>
 #include <system_error>
 
-#include "launch.h"
+#include "resource_limits.h"
 #include "system_fonts.h"
 
 namespace kestrova::launch {
 
 FontsBesideTheStart::FontsBesideTheStart() {
-    // Under an address-space limit the platform plugin loads first, alone: where the limit is too
+    // Under a limit on memory the platform plugin loads first, alone: where the limit is too
     // tight for the game, that is what fails, and says so in one line. Beside it, fontconfig could
     // run out first and print a line for each configuration file it could not read.
-    if (addressSpaceLimitKiB()) return;
+    if (memoryLimited()) return;
     try {
         thread_.emplace([this] { load(); });
     } catch (const std::system_error&) {

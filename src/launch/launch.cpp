@@ -12,11 +12,46 @@
 #include <system_error>
 #include <vector>
 
+#include "resource_limits.h"
 #include "session.h"
 #include "texts/translations.h"
+#include "window_system.h"
 
 namespace kestrova::launch {
 namespace {
+
+// Qt's own options, which Qt takes out of the arguments as it makes the application: Qt's GUI
+// options, the X11 ones (-display, -name, -geometry, -title) and the widgets' (-style, ...). The
+// game judges its arguments before that, so that a wrong one is refused whether or not a
+// window system can be reached.
+struct QtOption {
+    const char* name;
+    bool takesValue;
+};
+constexpr QtOption kQtOptions[] = {
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qwindowgeometry", true},
+    {"qwindowicon", true},
+    {"qwindowtitle", true},
+    {"qmljsdebugger", true},
+    {"session", true},
+    {"display", true},
+    {"name", true},
+    {"geometry", true},
+    {"title", true},
+    {"icon", true},
+    {"style", true},
+    {"stylesheet", true},
+    {"reverse", false},
+    {"widgetcount", false},
+    {"testability", false},
+    {"nograb", false},
+    {"dograb", false},
+    {"sync", false},
+};
 
 struct Options {
     QCommandLineOption help{{"h", "help"},
@@ -42,6 +77,12 @@ void describe(QCommandLineParser& parser, const Options& options) {
                                     "-display, -style and -qwindowgeometry are accepted."));
     parser.addOption(options.help);
     parser.addOption(options.version);
+    for (const QtOption& own : kQtOptions) {
+        QCommandLineOption option(QString::fromLatin1(own.name));
+        if (own.takesValue) option.setValueName(QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
 }
 
 QString fileName(const QString& path) { return QFileInfo(path).fileName(); }
@@ -55,8 +96,29 @@ struct HeldMessage {
 };
 std::vector<HeldMessage> heldMessages;
 std::string programName;
+// What the command line asked for: -display and -platform, empty where it named none.
+QString displayAsked;
+QString platformAsked;
+
+void readWhatWasAsked(int argc, char* argv[]) {
+    for (int i = 1; i + 1 < argc; ++i) {
+        const QByteArray option = QByteArray(argv[i]).replace("--", "-");
+        if (option == "-display") displayAsked = QString::fromLocal8Bit(argv[i + 1]);
+        if (option == "-platform") platformAsked = QString::fromLocal8Bit(argv[i + 1]);
+    }
+    if (platformAsked.isEmpty()) platformAsked = qEnvironmentVariable("QT_QPA_PLATFORM");
+}
 
 std::string missingSession() {
+    // Wayland alone asked for (-platform wayland, QT_QPA_PLATFORM=wayland-egl, ...).
+    if (platformAsked.startsWith("wayland") && !platformAsked.contains(';')) {
+        if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+            return "no Wayland compositor could be reached (WAYLAND_DISPLAY is not set)";
+        }
+        return "no Wayland compositor could be reached at WAYLAND_DISPLAY=" +
+               qEnvironmentVariable("WAYLAND_DISPLAY").toStdString();
+    }
+    if (!displayAsked.isEmpty()) return "cannot reach the X display " + displayAsked.toStdString() + " (-display)";
     QStringList set;
     for (const char* variable : {"WAYLAND_DISPLAY", "DISPLAY"}) {
         if (!qEnvironmentVariableIsEmpty(variable))
@@ -96,12 +158,6 @@ QString unknownPlugins(const QStringList& names, const QString& fatalText) {
     return QString("%1; the available ones are: %2").arg(unknown, available.captured(1));
 }
 
-std::string notEnoughMemory() {
-    const auto limit = addressSpaceLimitKiB();
-    if (!limit) return "not enough memory";
-    return "not enough memory within the address-space limit of " + std::to_string(*limit) + " KiB (ulimit -v)";
-}
-
 // Whether Qt's platform plugin started and found no session to connect to. Under an address-space
 // limit, a plugin that Qt found but could not start without such a word, or no plugin found at
 // all, is one that could not be loaded.
@@ -112,9 +168,40 @@ bool sessionRefused() {
     return false;
 }
 
+// Whether a message held back is about a platform plugin Qt tried and left for the next one asked
+// for (-platform "wayland;xcb" with no compositor): the game started, and has nothing to say.
+bool aboutPluginLeft(const HeldMessage& message) {
+    return message.category == "qt.qpa.plugin" ||
+           (!QGuiApplication::platformName().startsWith("wayland") && message.text.contains("wl_display"));
+}
+
+// Ends the program at once with one line and status 1, running no destructors (the application
+// may be half made, or out of memory).
+[[noreturn]] void endWithLine(const char* line) {
+    std::fprintf(stderr, "%s: %s\n", programName.c_str(), line);
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+[[noreturn]] void endForWantOfMemory() { endWithLine(notEnoughMemory().c_str()); }
+
+// Once the application stands: a thread that Qt could not start (it would wait for it for ever)
+// ends the program for want of memory, and Qt's fatal errors end it with their text on one line
+// and status 1, not an abort and a core dump. Everything else goes on to Qt's own handler.
+QtMessageHandler passedOn = nullptr;
+void endAtFatalMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (isThreadRefused(text)) endForWantOfMemory();
+    if (type != QtFatalMsg) {
+        passedOn(type, context, text);
+        return;
+    }
+    endWithLine(qPrintable(text.simplified()));
+}
+
 // Qt reports a platform plugin that could not start as a fatal message and would abort next;
 // end with status 1 instead.
 void holdStartUpMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (isThreadRefused(text)) endForWantOfMemory();
     if (type != QtFatalMsg) {
         heldMessages.push_back({type, context.category, text});
         return;
@@ -125,7 +212,7 @@ void holdStartUpMessage(QtMsgType type, const QMessageLogContext& context, const
         std::fprintf(stderr, "%s: %s\n", programName.c_str(), qPrintable(text));
     } else if (misnamed) {
         std::fprintf(stderr, "%s: %s\n", programName.c_str(), qPrintable(unknownPlugins(unknown, text)));
-    } else if (addressSpaceLimitKiB() && !sessionRefused()) {
+    } else if (memoryLimited() && !sessionRefused()) {
         std::fprintf(stderr, "%s: %s to load Qt's platform plugin\n", programName.c_str(), notEnoughMemory().c_str());
     } else if (!unknown.isEmpty()) {
         std::fprintf(stderr, "%s: %s\n", programName.c_str(), qPrintable(unknownPlugins(unknown, text)));
@@ -162,24 +249,23 @@ void endCleanlyWhenOutOfMemory() {
             } catch (...) {
                 std::abort();
             }
-            std::fprintf(stderr, "kestrova-soccer: %s\n", notEnoughMemory().c_str());
-            std::fflush(stderr);
-            std::_Exit(1);
+            endForWantOfMemory();
         }
         std::abort();
     });
 }
 
-std::optional<int> answerInformationRequest(int& argc, char* argv[]) {
+std::optional<int> answerCommandLine(int& argc, char* argv[]) {
     QCommandLineParser parser;
     const Options options;
     describe(parser, options);
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-    parser.parse(arguments);  // the rest is judged once Qt has taken its own options
-    if (!parser.isSet(options.help) && !parser.isSet(options.version)) return std::nullopt;
+    const bool parsed = parser.parse(arguments);
+    const bool refused = !parsed || !parser.positionalArguments().isEmpty();
+    if (!refused && !parser.isSet(options.help) && !parser.isSet(options.version)) return std::nullopt;
 
-    if (parser.isSet(options.help)) {
+    if (refused || parser.isSet(options.help)) {
         // The application gives the usage line the program's name and the texts their language.
         static QtMessageHandler previous = nullptr;
         previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
@@ -191,46 +277,44 @@ std::optional<int> answerInformationRequest(int& argc, char* argv[]) {
         QCommandLineParser translated;
         const Options texts;
         describe(translated, texts);
-        std::fputs(qPrintable(translated.helpText()), stdout);
-    } else {
-        std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
-                    qPrintable(QCoreApplication::applicationVersion()));
+        if (!refused) {
+            std::fputs(qPrintable(translated.helpText()), stdout);
+            return 0;
+        }
+        QString error;
+        if (!translated.parse(arguments)) {
+            error = translated.errorText();
+        } else {
+            //: Command line: the error for an argument the game does not take, on one line of the
+            //: terminal after the program's name. %1 is the argument as it was typed.
+            error = QCoreApplication::translate("Launch", "Unexpected argument '%1'.")
+                        .arg(translated.positionalArguments().constFirst());
+        }
+        std::fprintf(stderr, "%s: %s\n\n%s", qPrintable(fileName(QCoreApplication::applicationFilePath())),
+                     qPrintable(error), qPrintable(translated.helpText()));
+        return 2;
     }
+    std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
+                qPrintable(QCoreApplication::applicationVersion()));
     return 0;
 }
 
 std::unique_ptr<QApplication> openApplication(int& argc, char* argv[], const SessionForQt& session) {
     programName = fileName(QString::fromLocal8Bit(argv[0])).toStdString();
+    readWhatWasAsked(argc, argv);
     const QtMessageHandler previous = qInstallMessageHandler(holdStartUpMessage);
+    quietWaylandLog(true);
     auto app = std::make_unique<QApplication>(argc, argv);
-    qInstallMessageHandler(previous);
+    quietWaylandLog(false);
+    passedOn = previous;
+    qInstallMessageHandler(endAtFatalMessage);
     for (const HeldMessage& message : heldMessages) {
-        if (session.seenTo(message.type, message.text)) continue;
-        qt_message_output(message.type, QMessageLogContext(nullptr, 0, nullptr, message.category.constData()),
-                          message.text);
+        if (session.seenTo(message.type, message.text) || aboutPluginLeft(message)) continue;
+        const char* category = message.category.isNull() ? nullptr : message.category.constData();
+        qt_message_output(message.type, QMessageLogContext(nullptr, 0, nullptr, category), message.text);
     }
     heldMessages.clear();
     return app;
-}
-
-std::optional<int> rejectArguments(const QStringList& arguments) {
-    QCommandLineParser parser;
-    const Options options;
-    describe(parser, options);
-    QString error;
-    if (!parser.parse(arguments)) {
-        error = parser.errorText();
-    } else if (!parser.positionalArguments().isEmpty()) {
-        //: Command line: the error for an argument the game does not take, on one line of the
-        //: terminal after the program's name. %1 is the argument as it was typed.
-        error = QCoreApplication::translate("Launch", "Unexpected argument '%1'.")
-                    .arg(parser.positionalArguments().constFirst());
-    } else {
-        return std::nullopt;
-    }
-    std::fprintf(stderr, "%s: %s\n\n%s", qPrintable(fileName(QCoreApplication::applicationFilePath())),
-                 qPrintable(error), qPrintable(parser.helpText()));
-    return 2;
 }
 
 }  // namespace kestrova::launch

@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <cstdio>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -14,6 +15,8 @@
 #include "platform/message_box.h"
 #include "platform/program_context.h"
 #include "platform/realtime_scheduler.h"
+#include "resource_limits.h"
+#include "screen_scale.h"
 #include "screens/screen_flow.h"
 #include "session.h"
 #include "texts/translations.h"
@@ -61,9 +64,19 @@ int main(int argc, char* argv[]) {
     mallopt(M_ARENA_MAX, 1);
 #endif
     using namespace kestrova;
+    if (const auto tooSmall = launch::tooSmallStack()) {
+        // Not printf: the C library formats for an unbuffered stream in a buffer on the stack.
+        std::fputs(("kestrova-soccer: " + *tooSmall + "\n").c_str(), stderr);
+        return 1;
+    }
+    launch::sizeThreadStacks();
     launch::endCleanlyWhenOutOfMemory();
     launch::setIdentity();
-    if (const auto status = launch::answerInformationRequest(argc, argv)) return *status;
+    if (const auto status = launch::answerCommandLine(argc, argv)) return *status;
+    if (const auto tooTight = launch::tooTightLimit()) {
+        std::fprintf(stderr, "kestrova-soccer: %s\n", tooTight->c_str());
+        return 1;
+    }
     // On X11, frames through shared memory cost the process three more wake-ups each; ours are a
     // few small pieces, cheaper sent whole.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
@@ -75,7 +88,10 @@ int main(int argc, char* argv[]) {
     launch::FontsBesideTheStart fonts;
     const auto app = launch::openApplication(argc, argv, session);
     texts::installTranslations(*app);
-    if (const auto status = launch::rejectArguments(QCoreApplication::arguments())) return *status;
+    if (const auto unusable = launch::unusableScreenScale()) {
+        std::fprintf(stderr, "kestrova-soccer: %s\n", unusable->c_str());
+        return 1;
+    }
     fonts.applicationMade();
     // Hidden match windows live on; the program ends only by its own End.
     QApplication::setQuitOnLastWindowClosed(false);

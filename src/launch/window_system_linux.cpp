@@ -5,7 +5,10 @@
 #include <QByteArray>
 #include <QtGlobal>
 #include <algorithm>
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace kestrova::launch {
@@ -42,11 +45,14 @@ void global(void* data, wl_registry* registry, uint32_t name, const char* interf
 
 const wl_registry_listener registryListener = {.global = global, .global_remove = [](void*, wl_registry*, uint32_t) {}};
 
-// Whether the compositor draws one of its screens at a scale other than 1; true where it cannot be
-// asked (the game then leaves the choice to Qt, which connects to it, or fails to, as it would).
-bool compositorScales() {
+// Whether the compositor draws one of its screens at a scale other than 1; true where it does not
+// answer (the game then leaves the choice to Qt, which connects to it, or fails to, as it would).
+// Null where it cannot be reached at all.
+std::optional<bool> compositorScales() {
+    quietWaylandLog(true);
     wl_display* display = wl_display_connect(nullptr);
-    if (!display) return true;
+    quietWaylandLog(false);
+    if (!display) return std::nullopt;
     Outputs outputs;
     wl_registry* registry = wl_display_get_registry(display);
     wl_registry_add_listener(registry, &registryListener, &outputs);
@@ -65,11 +71,17 @@ bool platformNamed(int argc, char* argv[]) {
     return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
+void ignoreLine(const char*, va_list) {}
+// As libwayland prints its lines by default.
+void printLine(const char* format, va_list arguments) { std::vfprintf(stderr, format, arguments); }
+
 }  // namespace
 
+void quietWaylandLog(bool quiet) { wl_log_set_handler_client(quiet ? ignoreLine : printLine); }
+
 const char* platformFor(const WindowSystemFacts& facts) {
-    if (facts.chosenByPlayer || !facts.waylandSession || !facts.xServer || facts.scaled) return nullptr;
-    return "xcb";
+    if (facts.chosenByPlayer || !facts.waylandSession || !facts.xServer) return nullptr;
+    return !facts.compositorReached || !facts.scaled ? "xcb" : nullptr;
 }
 
 void chooseWindowSystem(int argc, char* argv[]) {
@@ -79,7 +91,9 @@ void chooseWindowSystem(int argc, char* argv[]) {
                            qgetenv("XDG_SESSION_TYPE") == QByteArrayLiteral("wayland");
     facts.xServer = !qEnvironmentVariableIsEmpty("DISPLAY");
     if (facts.chosenByPlayer || !facts.waylandSession || !facts.xServer) return;
-    facts.scaled = compositorScales();
+    const auto scaled = compositorScales();
+    facts.compositorReached = scaled.has_value();
+    facts.scaled = scaled.value_or(false);
     if (const char* platform = platformFor(facts)) qputenv("QT_QPA_PLATFORM", platform);
 }
 

@@ -287,9 +287,14 @@ void ScreenFlow::showResult(MatchWindow* window, const QString& text) {
     // The result is shown where the player will see it: over its match window, which comes back if
     // it was minimised and to the front if it was behind another program or on another workspace
     // (where the window manager does not let it take the focus, it draws the player's attention
-    // to it). A match nobody sees (behind its controls screen) shows it on its own.
-    QWidget* over = window->isVisible() ? window : nullptr;
-    if (over) {
+    // to it). A match nobody sees (behind its controls screen) shows it on its own. So does every
+    // match on Wayland, which neither tells a program that its window is minimised nor lets it
+    // bring the window back: a box over a minimised window would be hidden with it, and the game
+    // would wait for an OK nobody can see; a box of its own is shown where the desktop puts a new
+    // window.
+    const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    QWidget* over = window->isVisible() && !wayland ? window : nullptr;
+    if (window->isVisible()) {
         if (window->isMinimized()) window->showNormal();
         window->raise();
         window->activateWindow();
@@ -300,7 +305,7 @@ void ScreenFlow::showResult(MatchWindow* window, const QString& text) {
     // KWin numbers a window whose caption another window of the program carries ("Kestrova
     // Soccer <2>", cut short on the box's narrow title bar); on its desktop the box's caption ends
     // in a mark that draws nothing, so that it reads as the match window's without being the same.
-    if (over && over->windowTitle() == title && desktopNumbersAlikeCaptions()) title += kInvisibleMark;
+    if (window->isVisible() && window->windowTitle() == title && desktopNumbersAlikeCaptions()) title += kInvisibleMark;
     context_.messageBox.warning(over, title, text);
     if (ended_) return;
     // What follows takes effect as the box closes.

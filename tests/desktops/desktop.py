@@ -1,6 +1,7 @@
 """What the desktop tests share: the game started as the desktop's session starts a program, what
 the desktop knows of its windows (GNOME Shell through the test's extension, sway through its own
 IPC), keys pressed through the desktop, pictures of the screen, and the game's wake-ups."""
+import contextlib
 import glob
 import json
 import os
@@ -20,21 +21,58 @@ def check(condition, message):
     print("ok:", message)
 
 
-def start_game(binary):
-    """The game as a session starts it: the desktop's environment, nothing chosen for it."""
+def start_game(binary, platform=None):
+    """The game as a session starts it: the desktop's environment, nothing chosen for it (or the
+    window system the player chose with QT_QPA_PLATFORM)."""
     env = dict(os.environ)
     env.pop("QT_QPA_PLATFORM", None)
+    if platform:
+        env["QT_QPA_PLATFORM"] = platform
     return subprocess.Popen([binary], env=env, stdout=subprocess.DEVNULL)
 
 
+@contextlib.contextmanager
+def running(binary, platform=None):
+    """The game started as start_game() starts it, and killed at the end if it is still running."""
+    game = start_game(binary, platform)
+    try:
+        yield game
+    finally:
+        if game.poll() is None:
+            game.kill()
+
+
+def end_game(desktop, game):
+    """Esc on the start-up screen ends the game, with status 0."""
+    desktop.key("Escape")
+    check(game.wait(timeout=20) == 0, "Esc on the start-up screen ends the game, with status 0")
+
+
+def leave_match_and_end(desktop, game):
+    """Esc leaves the match for the start-up screen, and Esc there ends the game."""
+    desktop.key("Escape")
+    desktop.window("Kestrova Soccer", where=lambda w: w["frame"][2] < 400)
+    end_game(desktop, game)
+
+
+def check_match_wakeups(game):
+    """A two-player match with no key held wakes the game as often as under X."""
+    rate, cpu = wakeups(game.pid, 4)
+    check(rate <= 40, f"a two-player match with no key held wakes the game {rate:.0f} times a second "
+                      f"({cpu:.2f} % CPU), as under X (25)")
+
+
 def wakeups(pid, seconds):
-    """Context switches of every thread of the process per second, and CPU % of one core."""
+    """Wake-ups of every thread of the process per second (the times a thread waited and was woken:
+    its voluntary context switches; a busy machine's preemptions are not the game's), and CPU % of
+    one core."""
     def sample():
         switches, cpu = 0, 0
         for task in glob.glob(f"/proc/{pid}/task/*"):
             try:
                 with open(task + "/status") as status:
-                    switches += sum(int(line.split()[1]) for line in status if "ctxt_switches" in line)
+                    switches += sum(int(line.split()[1]) for line in status
+                                    if line.startswith("voluntary_ctxt_switches"))
                 with open(task + "/schedstat") as schedstat:
                     cpu += int(schedstat.read().split()[0])
             except OSError:
@@ -74,6 +112,18 @@ def tour(desktop, prefix):
     return seen
 
 
+def await_window(desktop, title, timeout, where):
+    """The first of the desktop's windows with that title and the property `where` asks for, once
+    one is there within `timeout` seconds."""
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        for w in desktop.windows():
+            if w["title"] == title and where(w):
+                return w
+        time.sleep(0.1)
+    raise AssertionError(f"no window '{title}' shown: {desktop.windows()}")
+
+
 def centre(rect):
     x, y, w, h = rect
     return x + w / 2, y + h / 2
@@ -107,13 +157,7 @@ class GnomeShell:
         return [w for w in json.loads(self._call("Windows")) if w["title"] != "gnome-shell"]
 
     def window(self, title, timeout=10.0, where=lambda w: True):
-        deadline = time.time() + timeout
-        while time.time() < deadline:
-            for w in self.windows():
-                if w["title"] == title and not w["minimized"] and where(w):
-                    return w
-            time.sleep(0.1)
-        raise AssertionError(f"no window '{title}' shown: {self.windows()}")
+        return await_window(self, title, timeout, lambda w: not w["minimized"] and where(w))
 
     def work_area(self):
         return json.loads(self._call("WorkArea"))
@@ -165,13 +209,7 @@ class Sway:
         return found
 
     def window(self, title, timeout=10.0, where=lambda w: True):
-        deadline = time.time() + timeout
-        while time.time() < deadline:
-            for w in self.windows():
-                if w["title"] == title and where(w):
-                    return w
-            time.sleep(0.1)
-        raise AssertionError(f"no window '{title}': {self.windows()}")
+        return await_window(self, title, timeout, where)
 
     def output(self):
         """The screen, in the logical pixels windows are placed in."""
@@ -222,13 +260,7 @@ class KWin:
         return found
 
     def window(self, title, timeout=10.0, where=lambda w: True):
-        deadline = time.time() + timeout
-        while time.time() < deadline:
-            for w in self.windows():
-                if w["title"] == title and where(w):
-                    return w
-            time.sleep(0.1)
-        raise AssertionError(f"no window '{title}' shown: {self.windows()}")
+        return await_window(self, title, timeout, where)
 
     def screenshot(self, name):
         import gi

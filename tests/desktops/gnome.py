@@ -6,7 +6,7 @@ Usage (inside on_gnome.sh): gnome.py BINARY"""
 import sys
 import time
 
-from desktop import GnomeShell, centre, check, inside, start_game, tour, wakeups
+from desktop import GnomeShell, centre, check, check_match_wakeups, inside, leave_match_and_end, running, tour
 
 
 def framed(w, what, minimise):
@@ -18,8 +18,7 @@ def framed(w, what, minimise):
 def main(binary):
     shell = GnomeShell()
     area = shell.work_area()
-    game = start_game(binary)
-    try:
+    with running(binary) as game:
         seen = tour(shell, "gnome")
         for screen, w in seen.items():
             framed(w, f"the {screen.replace('-', ' ')} screen", minimise=screen.endswith("match"))
@@ -46,16 +45,8 @@ def main(binary):
         shell.screenshot("gnome-two-player-match")
         framed(match, "the match window", minimise=True)
         check(inside(match["frame"], area), f"the match window is whole in the work area: {match['frame']} in {area}")
-        rate, cpu = wakeups(game.pid, 4)
-        check(rate <= 40, f"a two-player match with no key held wakes the game {rate:.0f} times a second "
-                          f"({cpu:.2f} % CPU), as under X (25)")
-        shell.key("Escape")
-        shell.window("Kestrova Soccer", where=lambda w: w["frame"][2] < 400)
-        shell.key("Escape")
-        check(game.wait(timeout=20) == 0, "Esc on the start-up screen ends the game, with status 0")
-    finally:
-        if game.poll() is None:
-            game.kill()
+        check_match_wakeups(game)
+        leave_match_and_end(shell, game)
 
 
 if __name__ == "__main__":

@@ -6,7 +6,7 @@ after the result. Usage (inside on_kwin.sh): kwin.py BINARY"""
 import sys
 import time
 
-from desktop import KWin, check, start_game, tour
+from desktop import KWin, check, end_game, running, tour
 
 
 def one_caption(w, what):
@@ -24,13 +24,11 @@ def start_up_alone(kwin, what):
 
 def main(binary):
     kwin = KWin()
-    game = start_game(binary)
-    try:
+    with running(binary) as game:
         seen = tour(kwin, "kwin")
         for screen, w in seen.items():
             one_caption(w, f"the {screen.replace('-', ' ')} screen")
         kwin.key("Return")
-        started = time.time()
         kwin.window("Kestrova Soccer", where=lambda w: w["frame"][2] >= 400)
         time.sleep(0.5)
         kwin.screenshot("kwin-two-player-match")
@@ -51,11 +49,7 @@ def main(binary):
         one_caption(box, "the result box over its match window")
         kwin.key("Return")
         start_up_alone(kwin, "after the result")
-        kwin.key("Escape")
-        check(game.wait(timeout=20) == 0, "Esc on the start-up screen ends the game, with status 0")
-    finally:
-        if game.poll() is None:
-            game.kill()
+        end_game(kwin, game)
 
 
 if __name__ == "__main__":

@@ -4,14 +4,13 @@ scale 2; at scale 1 a match wakes the game as under X. Usage (inside on_sway.sh)
 import sys
 import time
 
-from desktop import Sway, check, inside, start_game, tour, wakeups
+from desktop import Sway, check, check_match_wakeups, inside, leave_match_and_end, running, tour
 
 
 def main(binary):
     sway = Sway()
     screen = sway.output()
-    game = start_game(binary)
-    try:
+    with running(binary) as game:
         for name, w in tour(sway, f"sway-{screen[2]}x{screen[3]}").items():
             what = f"the {name.replace('-', ' ')} screen"
             check(w["titleBar"] > 0, f"{what} wears sway's frame, with its title bar")
@@ -24,16 +23,8 @@ def main(binary):
         check(inside(match["frame"], screen), f"the match window is whole on the screen, title bar and all: "
                                               f"{match['frame']} in {screen}")
         if match["shell"] == "xwayland":
-            rate, cpu = wakeups(game.pid, 4)
-            check(rate <= 40, f"a two-player match with no key held wakes the game {rate:.0f} times a second "
-                              f"({cpu:.2f} % CPU), as under X (25)")
-        sway.key("Escape")
-        sway.window("Kestrova Soccer", where=lambda w: w["contents"][2] < 300)
-        sway.key("Escape")
-        check(game.wait(timeout=20) == 0, "Esc on the start-up screen ends the game, with status 0")
-    finally:
-        if game.poll() is None:
-            game.kill()
+            check_match_wakeups(game)
+        leave_match_and_end(sway, game)
 
 
 if __name__ == "__main__":

@@ -60,6 +60,7 @@ usage="Usage: .*kestrova-soccer \[options\]"
 no_session="kestrova-soccer: no graphical session to open a window in \(neither DISPLAY nor WAYLAND_DISPLAY is set\); start it from a desktop session, or on a virtual screen with: xvfb-run kestrova-soccer"
 unreachable="kestrova-soccer: cannot reach the graphical session at"
 unknown="kestrova-soccer: unknown Qt platform plugin"
+no_compositor="kestrova-soccer: no Wayland compositor could be reached"
 available="; the available ones are: ([a-z0-9-]+, )*xcb(, [a-z0-9-]+)*"
 
 #      name                              status stdout                         stderr                                 lines  environment                                    -- arguments
@@ -80,7 +81,17 @@ expect "an argument"                     2 ""                                  "
 expect "Qt's options are Qt's"           2 ""                                  "kestrova-soccer: Unknown option 'bogus'\\."  any  --  -platform offscreen -style Fusion -reverse -qwindowgeometry 200x100+5+5 --bogus
 expect "no display variable"             1 ""                                  "$no_session"                          1      --
 expect "X display unreachable"           1 ""                                  "$unreachable DISPLAY=:4242;.*"        1      DISPLAY=:4242                                  --
-expect "Wayland display unreachable"     1 ""                                  "$unreachable WAYLAND_DISPLAY=$work/none;.*"  1  WAYLAND_DISPLAY="$work/none" QT_QPA_PLATFORM=wayland  --
+expect "Wayland display unreachable"     1 ""                                  "$no_compositor at WAYLAND_DISPLAY=$work/none;.*"  1  WAYLAND_DISPLAY="$work/none" QT_QPA_PLATFORM=wayland  --
+expect "-platform wayland, no compositor" 1 ""                                 "$no_compositor \(WAYLAND_DISPLAY is not set\);.*"  1  DISPLAY="$display"  --  -platform wayland
+expect "the same, no runtime folder"     1 ""                                  "$no_compositor \(WAYLAND_DISPLAY is not set\);.*"  1  DISPLAY="$display" XDG_RUNTIME_DIR=  --  -platform wayland
+# What -display names is what failed, whatever DISPLAY says.
+expect "-display unreachable beside one" 1 ""                                  "kestrova-soccer: cannot reach the X display :4242 \(-display\);.*"  1  DISPLAY="$display"  --  -display :4242
+expect "-display unreachable, no DISPLAY" 1 ""                                 "kestrova-soccer: cannot reach the X display :4242 \(-display\);.*"  1  --  -display :4242
+# A wrong argument is named as such, and gives status 2, whether or not a display can be reached.
+expect "unknown option, no display"      2 ""                                  "kestrova-soccer: Unknown option 'bogus'\\."  any  --   --bogus
+expect "unknown option, display unreachable" 2 ""                              "kestrova-soccer: Unknown option 'bogus'\\."  any  DISPLAY=:4242  --   --bogus
+expect "-style without its value"        2 ""                                  "kestrova-soccer: Missing value after '-style'\\."  any  DISPLAY="$display"  --   -style
+expect "-style without its value, no display" 2 ""                             "kestrova-soccer: Missing value after '-style'\\."  any  --   -style
 expect "X display reachable"             2 ""                                  "kestrova-soccer: Unknown option 'bogus'\\."  any  DISPLAY="$display"      --   -platform xcb --bogus
 expect "unknown plugin beside a display" 1 ""                                  "$unknown \"nosuch\"$available"          1      DISPLAY="$display"                             --   -platform nosuch
 expect "unknown plugin from the variable" 1 ""                                 "$unknown \"nosuch\"$available"          1      DISPLAY="$display" QT_QPA_PLATFORM=nosuch      --
@@ -88,6 +99,43 @@ expect "unknown plugins, none known"     1 ""                                  "
 expect "unknown plugin, no display"      1 ""                                  "$unknown \"nosuch\"$available"          1      --   -platform nosuch
 # A known plugin that fails after an unknown one: the session is what is missing.
 expect "unknown, then unreachable"       1 ""                                  "$unreachable DISPLAY=:4242;.*"        1      DISPLAY=:4242                                  --   -platform "nosuch;xcb"
+
+# starts NAME [VAR=VALUE...] -- [ARGUMENT...]: the program starts beside the display, shows its
+# start-up screen, prints nothing and ends with status 0 at Esc.
+starts() {
+  local name=$1 environment=()
+  shift
+  while [ "$1" != "--" ]; do environment+=("$1"); shift; done
+  shift
+  env -i PATH="$PATH" HOME="$work" XDG_RUNTIME_DIR="$work/runtime" DISPLAY="$display" "${sanitizers[@]}" \
+    "${environment[@]}" "$binary" "$@" >out 2>err </dev/null &
+  local game=$! problems=() tries=0
+  until xdotool search --onlyvisible --name '^Kestrova Soccer$' >/dev/null 2>&1; do
+    tries=$((tries + 1))
+    [ $tries -lt 150 ] && kill -0 $game 2>/dev/null || { problems+=("no start-up screen"); break; }
+    sleep 0.1
+  done
+  for ((tries = 0; tries < 20; ++tries)); do
+    kill -0 $game 2>/dev/null || break
+    xdotool key Escape 2>/dev/null; sleep 0.25
+  done
+  kill -KILL $game 2>/dev/null && problems+=("did not end at Esc")
+  wait $game; local status=$?
+  [ "$status" = 0 ] || problems+=("exit status $status")
+  [ ! -s err ] || problems+=("printed on stderr")
+  [ ! -s out ] || problems+=("printed on stdout")
+  if [ ${#problems[@]} -eq 0 ]; then
+    passes=$((passes + 1)); echo "PASS $name"
+  else
+    failures=$((failures + 1)); echo "FAIL $name: $(IFS=';'; echo "${problems[*]}")"; sed 's/^/  stderr: /' err
+  fi
+}
+# A Wayland session left over beside a working X display: the game goes through X, quietly.
+starts "a stale WAYLAND_DISPLAY"           WAYLAND_DISPLAY=stale --
+starts "a stale WAYLAND_DISPLAY, no runtime folder" WAYLAND_DISPLAY=stale XDG_RUNTIME_DIR= --
+starts "XDG_SESSION_TYPE=wayland, no compositor" XDG_SESSION_TYPE=wayland --
+# Wayland asked for first, then X: Qt's words about the plugin it left are not the player's business.
+starts "Wayland, then X"                   WAYLAND_DISPLAY=stale -- -platform "wayland;xcb"
 
 # The usage follows a refused argument on stderr.
 env -i PATH="$PATH" HOME="$work" XDG_RUNTIME_DIR="$work/runtime" "${sanitizers[@]}" QT_QPA_PLATFORM=offscreen \

@@ -20,12 +20,16 @@ void TestWindowSystem::choice_data() {
     QTest::addColumn<bool>("waylandSession");
     QTest::addColumn<bool>("xServer");
     QTest::addColumn<bool>("scaled");
+    QTest::addColumn<bool>("reached");
     QTest::addColumn<QString>("platform");
-    QTest::newRow("Wayland, Xwayland beside it") << false << true << true << false << "xcb";
-    QTest::newRow("Wayland, no X server") << false << true << false << false << "";
-    QTest::newRow("Wayland, the player chose") << true << true << true << false << "";
-    QTest::newRow("Wayland at scale 2: crisp there") << false << true << true << true << "";
-    QTest::newRow("an X session") << false << false << true << false << "";
+    QTest::newRow("Wayland, Xwayland beside it") << false << true << true << false << true << "xcb";
+    QTest::newRow("Wayland, no X server") << false << true << false << false << true << "";
+    QTest::newRow("Wayland, the player chose") << true << true << true << false << true << "";
+    QTest::newRow("Wayland at scale 2: crisp there") << false << true << true << true << true << "";
+    QTest::newRow("an X session") << false << false << true << false << true << "";
+    QTest::newRow("a stale Wayland session beside X") << false << true << true << false << false << "xcb";
+    QTest::newRow("a stale Wayland session, no X") << false << true << false << false << false << "";
+    QTest::newRow("a stale Wayland session, chosen") << true << true << true << false << false << "";
 }
 
 void TestWindowSystem::choice() {
@@ -33,8 +37,9 @@ void TestWindowSystem::choice() {
     QFETCH(bool, waylandSession);
     QFETCH(bool, xServer);
     QFETCH(bool, scaled);
+    QFETCH(bool, reached);
     QFETCH(QString, platform);
-    const char* chosen = platformFor({chosenByPlayer, waylandSession, xServer, scaled});
+    const char* chosen = platformFor({chosenByPlayer, waylandSession, xServer, scaled, reached});
     QCOMPARE(QString(chosen ? chosen : ""), platform);
 }
 

@@ -12,9 +12,11 @@ GREEN = (0, 128, 0)
 
 
 def moves(match, colour, key, axis, name):
-    """Whether holding the key moves the piece of that colour towards the lower coordinate."""
+    """Whether holding the key moves the piece of that colour towards the lower coordinate (from
+    where it stands: the test puts the pieces back on their places first, so that neither runs
+    into the other or the ball)."""
     before = Shot(match, name + "-before").piece(colour)
-    hold([key], 0.4)
+    hold([key], 0.2)
     after = Shot(match, name).piece(colour)
     return before is not None and after is not None and after[axis] < before[axis]
 
@@ -31,18 +33,25 @@ def leaves_with_one_esc(match, what):
           f"{what}: one Esc leaves the match")
 
 
-def start_two_player():
+def start_match(*steps):
+    """From the start-up screen, through each (keys, the screen they lead to), to the match; the
+    last keys start it."""
     find_window("Kestrova Soccer")
     time.sleep(0.5)
-    xdo("key", "Tab", "Return")
-    find_window("Two Player Controls")
-    time.sleep(0.3)
+    for keys, screen in steps:
+        xdo("key", *keys)
+        find_window(screen)
+        time.sleep(0.3)
     xdo("key", "Return")
     time.sleep(0.5)
     match = find_window("Kestrova Soccer")
     xdo("windowfocus", match)
     time.sleep(0.3)
     return match
+
+
+def start_two_player():
+    return start_match((("Tab", "Return"), "Two Player Controls"))
 
 
 def main(binary):
@@ -53,6 +62,9 @@ def main(binary):
         xdo("key", "Alt_L")
         time.sleep(0.2)
         check(moves(match, BLUE, "Left", 0, "alt-left"), "after a tapped Alt, Left moves Blue")
+        fresh(match)
+        xdo("key", "Alt_L")
+        time.sleep(0.2)
         check(moves(match, RED, "w", 1, "alt-w"), "and W moves Red")
         leaves_with_one_esc(match, "after a tapped Alt")
 
@@ -69,6 +81,7 @@ def main(binary):
         check(find_window("Kestrova Soccer") == match, "Esc closes the menu, and the match goes on")
         fresh(match)
         check(moves(match, BLUE, "Left", 0, "menu-left"), "after the menu is closed, Left moves Blue")
+        fresh(match)
         check(moves(match, BLUE, "Up", 1, "menu-up"), "and Up moves Blue")
         leaves_with_one_esc(match, "after the menu is closed")
 
@@ -81,22 +94,13 @@ def main(binary):
         check(match not in visible_windows("Kestrova Soccer"), "Alt+F, then X, is File > Exit: the match is left")
 
         # One player: the player's Up after a tapped Alt moves Blue, and Left after it.
-        find_window("Kestrova Soccer")
-        time.sleep(0.3)
-        xdo("key", "Return")
-        find_window("Select Opponent")
-        time.sleep(0.3)
-        xdo("key", "Right", "Return")
-        find_window("One Player Controls")
-        time.sleep(0.3)
-        xdo("key", "Return")
-        time.sleep(0.5)
-        match = find_window("Kestrova Soccer")
-        xdo("windowfocus", match)
-        time.sleep(0.3)
+        match = start_match((("Return",), "Select Opponent"), (("Right", "Return"), "One Player Controls"))
         xdo("key", "Alt_L")
         time.sleep(0.2)
         check(moves(match, BLUE, "Up", 1, "one-alt-up"), "one player, after a tapped Alt: Up moves Blue")
+        fresh(match)
+        xdo("key", "Alt_L")
+        time.sleep(0.2)
         check(moves(match, BLUE, "Left", 0, "one-alt-left"), "and Left moves Blue")
         leaves_with_one_esc(match, "one player, after a tapped Alt")
         end_from_start_up(game)

@@ -198,13 +198,16 @@ void TestLanguages::everyScreen_data() {
     // The languages written in the Latin alphabet need none: their texts are all in the named faces.
     const QMap<QString, QString> standIns = {
         {"ru", "Andika"}, {"uk", "Andika"}, {"ja", "M PLUS 1"}, {"zh_CN", "Noto Sans CJK SC"}};
-    const QStringList catalogues = QDir(":/i18n").entryList({"kestrova-soccer_*.qm"});
-    QCOMPARE(catalogues.size(), 13);
+    // Every catalogue of translations/ (the build's list of them) is built into the program.
+    QStringList languages;
+    for (const QString& file : QDir(":/i18n").entryList({"kestrova-soccer_*.qm"}, QDir::Files, QDir::Name))
+        languages << file.mid(16).chopped(3);
+    QStringList built = QStringLiteral(KESTROVA_LANGUAGES).split(QLatin1Char(','));
+    built.sort();
+    QCOMPARE(languages, built);
     QTest::newRow("en (no catalogue)") << QString() << QString();
-    for (const QString& file : catalogues) {
-        const QString language = file.mid(16).chopped(3);
+    for (const QString& language : languages)
         QTest::newRow(qPrintable(language)) << language << standIns.value(language);
-    }
 }
 
 void TestLanguages::everyScreen() {

@@ -3,14 +3,21 @@
 // the virtual clock, with the real result box, and the heap in use at the end of each match may
 // not climb.
 //
+// Qt's raster engine paints large pictures on its global pool of threads, which starts another
+// thread (some 10 KB with its event loop) whenever it finds its threads busy: how many there are
+// depends on the machine's load, not on the matches. The whole pool is started before the count.
+//
 // Heap figures are glibc's (tests/support/process_memory.h), made exact by turning glibc's
 // per-thread cache of freed chunks off: main() starts the test again so if it was not. Under
 // AddressSanitizer they are the sanitizer's own count of bytes allocated.
 #include <unistd.h>
 
+#include <QSemaphore>
+#include <QThreadPool>
 #include <QtTest>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "platform/message_box.h"
@@ -32,6 +39,24 @@ constexpr int kMeasuredMatches = 30;
 // 38 KB an hour of play; the faces of the buttons of every screen made anew, which Qt's style
 // kept, were 40 to 70 KB a match.
 constexpr double kToleranceBytesPerMatch = 1024;
+
+// Starts every thread of Qt's global pool and keeps them all: each task waits until all have begun.
+void startWholeThreadPool() {
+    QThreadPool* pool = QThreadPool::globalInstance();
+    pool->setExpiryTimeout(-1);
+    const int threads = pool->maxThreadCount();
+    // Shared with the tasks, which may still be leaving acquire() when this returns.
+    auto begun = std::make_shared<QSemaphore>();
+    auto allBegun = std::make_shared<QSemaphore>();
+    for (int i = 0; i < threads; ++i) {
+        pool->start([begun, allBegun] {
+            begun->release();
+            allBegun->acquire();
+        });
+    }
+    begun->acquire(threads);
+    allBegun->release(threads);
+}
 
 // The least-squares slope of the figures against their index.
 double slope(const std::vector<long>& y) {
@@ -66,6 +91,7 @@ void TestMemory::matchesLeaveNoHeapBehind_data() {
 
 void TestMemory::matchesLeaveNoHeapBehind() {
     QFETCH(bool, onePlayer);
+    startWholeThreadPool();
     platform::QtMessageBox box;
     App app(&box);
     test::MatchPlayer player(app, 1);
