@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "device_notices.h"
 #include "match/match.h"
 #include "match/match_timers.h"
 
@@ -47,6 +48,8 @@ PadInput::PadInput(timing::Scheduler& scheduler, InputTargets& targets, const QS
         watch();
         lookForPads();
     });
+    deviceNotices_ = deviceChangeNotices([this] { lookForPads(); });
+    if (deviceNotices_) qApp->installNativeEventFilter(deviceNotices_.get());
     // What is held as a window of ours becomes active, or as the last one goes, is taken as it
     // stands: it acts only once it is let go and pressed again.
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this] {
@@ -56,7 +59,10 @@ PadInput::PadInput(timing::Scheduler& scheduler, InputTargets& targets, const QS
     updateTimer();
 }
 
-PadInput::~PadInput() { scheduler_.remove(timer_); }
+PadInput::~PadInput() {
+    if (deviceNotices_) qApp->removeNativeEventFilter(deviceNotices_.get());
+    scheduler_.remove(timer_);
+}
 
 // Where the system has no input devices yet, their folder may not exist: watch its parent until
 // it does.
@@ -71,7 +77,7 @@ void PadInput::watch() {
 
 bool PadInput::startIfPadLike() {
     if (controllers_.started()) return true;
-    if (!GameControllers::padLikeDeviceIn(inputClassFolder_)) return false;
+    if (!padMayBeConnected(inputClassFolder_)) return false;
     controllers_.start();
     // The pads already plugged in; what they hold now does nothing until pressed again.
     read();

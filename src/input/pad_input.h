@@ -11,18 +11,20 @@
 // The pads are read by a timer of the scheduler, so that what they do takes effect at a tick's
 // instant, like a key event: every 10 ms while a pad is connected and one of the program's
 // windows is active; every 100 ms for 2 s after a change among the devices; never otherwise. A
-// pad plugged in is noticed through the devices folder, which the system reports changes of (no
-// polling); those slow readings take it in once SDL can read it. SDL itself is loaded only once
-// the system lists a device with a joystick's or gamepad's buttons (at the start, or when one is
-// plugged in).
+// pad plugged in is noticed through the devices folder, which the system reports changes of, or
+// the system's own notice (device_notices.h; no polling); those slow readings take it in once SDL
+// can read it. On Linux SDL itself is loaded only once the system lists a device with a
+// joystick's or gamepad's buttons (at the start, or when one is plugged in).
 //
 // A pad acts on the changes it is seen to make. Whatever it holds when a window of ours becomes
 // active, or when it moves up in the order because an earlier pad was unplugged, does nothing
 // until it is let go and pressed again, as a key held into a new screen.
+#include <QAbstractNativeEventFilter>
 #include <QFileSystemWatcher>
 #include <QObject>
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "game_controllers.h"
@@ -86,6 +88,7 @@ private:
     InputTargets& targets_;
     GameControllers controllers_;
     QFileSystemWatcher watcher_;
+    std::unique_ptr<QAbstractNativeEventFilter> deviceNotices_;
     QString devicesFolder_;
     QString inputClassFolder_;
     timing::Scheduler::TimerId timer_ = 0;

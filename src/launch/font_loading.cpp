@@ -27,6 +27,7 @@ FontsBesideTheStart::~FontsBesideTheStart() {
 }
 
 void FontsBesideTheStart::applicationMade() {
+    addCarriedFonts();
     if (thread_) {
         tell(Next::ListFonts);
         return;

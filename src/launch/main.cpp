@@ -9,6 +9,7 @@
 #include <malloc.h>
 #endif
 
+#include "console.h"
 #include "font_loading.h"
 #include "input/pad_input.h"
 #include "launch.h"
@@ -64,6 +65,7 @@ int main(int argc, char* argv[]) {
     mallopt(M_ARENA_MAX, 1);
 #endif
     using namespace kestrova;
+    launch::reachConsole();
     if (const auto tooSmall = launch::tooSmallStack()) {
         // Not printf: the C library formats for an unbuffered stream in a buffer on the stack.
         std::fputs(("kestrova-soccer: " + *tooSmall + "\n").c_str(), stderr);

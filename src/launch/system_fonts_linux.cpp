@@ -67,4 +67,7 @@ void readSystemFonts() {
     reportMissingFonts();
 }
 
+// The package depends on the packages of the game's faces: it carries none of its own.
+void addCarriedFonts() {}
+
 }  // namespace kestrova::launch

@@ -33,15 +33,24 @@ Writing writingOf(const QString& text) {
 }
 
 // The faces that stand in, for a writing system, for a named face that lacks its characters, the
-// first installed one that has a text's every character: first a friendly face with a real bold
-// (Andika's simple letters are akin to Comic Neue's), then plainer ones that are often installed.
+// first installed one that has a text's every character. On Linux first a friendly face with a
+// real bold (Andika's simple letters are akin to Comic Neue's), then plainer ones that are often
+// installed. On Windows its own interface faces, which every edition has for its languages, then
+// those of Linux (Wine shows the faces of the system it runs on) and the DejaVu Sans it carries.
 QStringList standIns(Writing writing) {
+#if defined(Q_OS_WIN)
+    constexpr bool windows = true;
+#else
+    constexpr bool windows = false;
+#endif
+    const auto onWindows = [](QStringList faces) { return windows ? faces : QStringList(); };
     switch (writing) {
-        case Writing::Alphabetic: return {QStringLiteral("Andika"), QStringLiteral("DejaVu Sans")};
+        case Writing::Alphabetic: return onWindows({"Segoe UI"}) + QStringList{"Andika", "DejaVu Sans"};
         case Writing::Japanese:
-            return {QStringLiteral("M PLUS 1"), QStringLiteral("Noto Sans CJK JP"),
-                    QStringLiteral("WenQuanYi Micro Hei")};
-        case Writing::Chinese: return {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Micro Hei")};
+            return onWindows({"Yu Gothic UI", "Meiryo UI", "MS UI Gothic"}) +
+                   QStringList{"M PLUS 1", "Noto Sans CJK JP", "WenQuanYi Micro Hei"};
+        case Writing::Chinese:
+            return onWindows({"Microsoft YaHei UI", "SimHei"}) + QStringList{"Noto Sans CJK SC", "WenQuanYi Micro Hei"};
     }
     return {};
 }
@@ -71,7 +80,13 @@ QFont comicFont(double pointSize, bool bold) {
 }
 
 QFont sansFont(double pointSize, bool bold) {
+#if defined(Q_OS_WIN)
+    // Windows keeps MS Sans Serif as a bitmap face at a few sizes, which Qt does not draw, and
+    // draws it at other sizes in Microsoft Sans Serif, its outline form, since Windows 2000.
+    return makeFont({"Microsoft Sans Serif", "DejaVu Sans", "Sans Serif"}, pointSize, bold);
+#else
     return makeFont({"MS Sans Serif", "DejaVu Sans", "Sans Serif"}, pointSize, bold);
+#endif
 }
 
 QFont inOneFace(const QFont& font, const QString& text) {

@@ -7,7 +7,8 @@ namespace kestrova::widgets {
 
 // The game's lettering: Comic Sans MS where it is installed, else Comic Neue, else the system sans.
 QFont comicFont(double pointSize, bool bold = true);
-// The plain dialog face (MS Sans Serif where it exists, else DejaVu Sans, else the system sans).
+// The plain dialog face (MS Sans Serif where it exists, on Windows its outline form Microsoft Sans
+// Serif, else DejaVu Sans, else the system sans).
 QFont sansFont(double pointSize, bool bold = true);
 
 // The font that draws `text` in one face: `font` itself where the face it resolves to has every

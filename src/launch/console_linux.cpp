@@ -1,0 +1,7 @@
+#include "console.h"
+
+namespace kestrova::launch {
+
+void reachConsole() {}
+
+}  // namespace kestrova::launch
