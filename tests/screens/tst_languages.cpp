@@ -153,6 +153,7 @@ QRect whiteOf(QWidget* picture) {
 // (both, one perhaps greyed) where the window asks for either. The sizes are the system's own, in
 // pixels at 96 dpi; 6 px are kept either side of the icon and between the title and the boxes.
 constexpr int kTitleGap = 6;
+constexpr const char* kTitleFontFrom = "the system's caption font";
 
 QFont titleFont() {
     NONCLIENTMETRICSW metrics{};
@@ -167,8 +168,8 @@ QFont titleFont() {
 }
 
 int titleRoom(const QWidget* window) {
-    const bool boxes3 = window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
-    const int boxes = GetSystemMetrics(SM_CXSIZE) * (boxes3 ? 3 : 1);
+    const bool minMax = window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    const int boxes = GetSystemMetrics(SM_CXSIZE) * (minMax ? 3 : 1);
     return window->width() - (kTitleGap + GetSystemMetrics(SM_CXSMICON) + kTitleGap) - kTitleGap - boxes;
 }
 #else
@@ -178,6 +179,7 @@ int titleRoom(const QWidget* window) {
 // The figures, in pixels at 96 dpi: 6 of padding at each end of the bar, boxes 24 wide and 6
 // apart, and 6 kept between the title and the nearest box.
 constexpr int kBarPadding = 6, kBox = 24, kBoxSpacing = 6, kTitleGap = 6;
+constexpr const char* kTitleFontFrom = "fonts-cantarell";
 
 QFont titleFont() {
     QFont font(QStringLiteral("Cantarell"));
@@ -265,7 +267,7 @@ void TestLanguages::everyScreen() {
         QSKIP(qPrintable(standIn + " is not installed: it stands in for this language's letters"));
 #endif
     QVERIFY2(QFontDatabase::hasFamily(titleFont().family()),
-             qPrintable("the title bars' font: " + titleFont().family()));
+             qPrintable(QString("the title bars' font: %1 (%2)").arg(titleFont().family(), kTitleFontFrom)));
     const QString shots = qEnvironmentVariable("KESTROVA_LANGUAGE_SHOTS");
     auto check = [&](QWidget* window, const char* what) {
         QVERIFY2(window && window->isVisible(), what);
