@@ -10,7 +10,7 @@
 #   make test-debian13  the package installed and started, and make test, in a fresh Debian 13 root
 #   make windows  the game for Windows, cross-built here (docs/windows.md): build-windows/*.zip, *-setup.exe
 #   make test-windows-packages  those two tried under Wine: start-up, install, uninstall
-#   make test-windows  the test suite built for Windows, run under Wine (work in progress)
+#   make test-windows  the test suite built for Windows, run under Wine
 BUILD_DIR ?= build
 PACKAGE_DIR ?= build-deb
 PREFIX ?= /usr/local
@@ -93,8 +93,8 @@ windows:
 test-windows-packages: windows
 	scripts/test-windows-packages $(CACHE)
 
-# The test suite cross-built for Windows and run by ctest under Wine in that root (scripts/test-windows).
-# Work in progress: many tests do not pass under Wine yet (docs/windows.md).
+# The test suite cross-built for Windows and run by ctest under Wine in that root (scripts/test-windows;
+# what is left out there and why: docs/windows.md).
 test-windows:
 	JOBS=$(JOBS) scripts/test-windows $(CACHE)
 

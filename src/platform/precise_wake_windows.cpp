@@ -14,8 +14,12 @@ namespace {
 // wait relative to now, in the 100 ns units of Windows, rounded up so as never to wake early.
 class WaitableTimer : public PreciseWake::SystemTimer {
 public:
+    // Queued: the notifier watches the timer again only once its signal has returned, and a wake
+    // can open a nested loop (the result box) in which the match's timers must go on waking.
     WaitableTimer(HANDLE timer, std::function<void()> woken) : timer_(timer), notifier_(timer) {
-        QObject::connect(&notifier_, &QWinEventNotifier::activated, [woken = std::move(woken)] { woken(); });
+        QObject::connect(
+            &notifier_, &QWinEventNotifier::activated, &notifier_, [woken = std::move(woken)] { woken(); },
+            Qt::QueuedConnection);
     }
     ~WaitableTimer() override {
         notifier_.setEnabled(false);

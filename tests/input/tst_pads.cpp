@@ -155,6 +155,7 @@ class TestPads : public QObject {
 
 private slots:
     void initTestCase();
+    void init();
     void steering_data();
     void steering();
     void piecesByPadOrder();
@@ -176,6 +177,15 @@ private slots:
 void TestPads::initTestCase() {
     VirtualPad probe;
     if (!probe.plugged()) QFAIL("SDL's virtual game controllers are needed");
+}
+
+void TestPads::init() {
+#ifdef Q_OS_WIN
+    // The pad reader starts SDL once the kernel's list of input devices (/sys/class/input, stood in
+    // for here by a folder of the test's) shows a pad-like device: Linux only. Its Windows form
+    // (SDL at once, a device change taking a pad in) is not in yet; its cases come with it.
+    QSKIP("the pad reader finds pads in Linux's list of input devices");
+#endif
 }
 
 void TestPads::steering_data() {

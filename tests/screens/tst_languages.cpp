@@ -18,6 +18,10 @@
 #include <QTranslator>
 #include <QtTest>
 #include <memory>
+#ifdef Q_OS_WIN
+#define NOMINMAX
+#include <windows.h>
+#endif
 
 #include "support/app_fixture.h"
 #include "texts/texts.h"
@@ -143,12 +147,39 @@ QRect whiteOf(QWidget* picture) {
     return white;
 }
 
+#ifdef Q_OS_WIN
+// A title bar as Windows draws it: the title in the system's caption font, from the small icon at
+// the left end to the caption boxes at the right: a close box, and the minimise and maximise boxes
+// (both, one perhaps greyed) where the window asks for either. The sizes are the system's own, in
+// pixels at 96 dpi; 6 px are kept either side of the icon and between the title and the boxes.
+constexpr int kTitleGap = 6;
+constexpr const char* kTitleFontFrom = "the system's caption font";
+
+QFont titleFont() {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof(metrics);
+    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
+    const LOGFONTW& caption = metrics.lfCaptionFont;
+    QFont font(QString::fromWCharArray(caption.lfFaceName));
+    // A negative height is the em's, in pixels at 96 dpi.
+    font.setPixelSize(std::max(1, static_cast<int>(std::abs(caption.lfHeight))));
+    font.setBold(caption.lfWeight >= FW_SEMIBOLD);
+    return font;
+}
+
+int titleRoom(const QWidget* window) {
+    const bool minMax = window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    const int boxes = GetSystemMetrics(SM_CXSIZE) * (minMax ? 3 : 1);
+    return window->width() - (kTitleGap + GetSystemMetrics(SM_CXSMICON) + kTitleGap) - kTitleGap - boxes;
+}
+#else
 // A title bar as GNOME draws it around an X11 window (mutter, Adwaita theme): the title in its
 // default title font, Cantarell Bold 11 pt, centred where it can be and moved aside to keep clear
 // of the boxes at the right end: a close box, and a minimise box where the window asks for one.
 // The figures, in pixels at 96 dpi: 6 of padding at each end of the bar, boxes 24 wide and 6
 // apart, and 6 kept between the title and the nearest box.
 constexpr int kBarPadding = 6, kBox = 24, kBoxSpacing = 6, kTitleGap = 6;
+constexpr const char* kTitleFontFrom = "fonts-cantarell";
 
 QFont titleFont() {
     QFont font(QStringLiteral("Cantarell"));
@@ -157,11 +188,16 @@ QFont titleFont() {
     return font;
 }
 
-// What is wrong with a window's title in its bar, or nothing.
-QString titleCutOff(const QWidget* window) {
+int titleRoom(const QWidget* window) {
     const bool minimiseBox = window->windowFlags() & Qt::WindowMinimizeButtonHint;
     const int boxes = kBox + (minimiseBox ? kBoxSpacing + kBox : 0);
-    const int room = window->width() - 2 * kBarPadding - kTitleGap - boxes;
+    return window->width() - 2 * kBarPadding - kTitleGap - boxes;
+}
+#endif
+
+// What is wrong with a window's title in its bar, or nothing.
+QString titleCutOff(const QWidget* window) {
+    const int room = titleRoom(window);
     const QImage at96dpi(1, 1, QImage::Format_RGB32);  // a title's points in pixels at 96 dpi
     const double needs = QFontMetricsF(titleFont(), &at96dpi).horizontalAdvance(window->windowTitle());
     if (needs <= room) return {};
@@ -224,7 +260,14 @@ void TestLanguages::everyScreen() {
         QCoreApplication::removeTranslator(&translator);
         QLocale::setDefault(before);
     });
-    QVERIFY2(QFontDatabase::families().contains("Cantarell"), "the title bars' font: fonts-cantarell");
+#ifdef Q_OS_WIN
+    // The faces that stand in for Cyrillic, Japanese and Chinese letters are a system's own; a
+    // Windows without the one named (Wine has none of them) would show this language in no face.
+    if (!standIn.isEmpty() && !QFontDatabase::hasFamily(standIn))
+        QSKIP(qPrintable(standIn + " is not installed: it stands in for this language's letters"));
+#endif
+    QVERIFY2(QFontDatabase::hasFamily(titleFont().family()),
+             qPrintable(QString("the title bars' font: %1 (%2)").arg(titleFont().family(), kTitleFontFrom)));
     const QString shots = qEnvironmentVariable("KESTROVA_LANGUAGE_SHOTS");
     auto check = [&](QWidget* window, const char* what) {
         QVERIFY2(window && window->isVisible(), what);
