@@ -1,6 +1,9 @@
 // Game controllers drive the program: SDL's virtual game controllers stand in for pads, read by
 // the program's own pad timer on the virtual clock.
 #include <SDL.h>
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 #include <QDir>
 #include <QFile>
@@ -155,7 +158,6 @@ class TestPads : public QObject {
 
 private slots:
     void initTestCase();
-    void init();
     void steering_data();
     void steering();
     void piecesByPadOrder();
@@ -168,6 +170,7 @@ private slots:
     void padLikeDevices_data();
     void padLikeDevices();
     void sdlStartedOnlyForAPadLikeDevice();
+    void padTakenInAtTheSystemsNotice();
     void heldAsAnotherWindowComesUp();
     void heldStickSteersOnLikeAHeldKey();
     void heldStickDoesNothingInANewMatchWhateverTheOrder_data();
@@ -177,15 +180,6 @@ private slots:
 void TestPads::initTestCase() {
     VirtualPad probe;
     if (!probe.plugged()) QFAIL("SDL's virtual game controllers are needed");
-}
-
-void TestPads::init() {
-#ifdef Q_OS_WIN
-    // The pad reader starts SDL once the kernel's list of input devices (/sys/class/input, stood in
-    // for here by a folder of the test's) shows a pad-like device: Linux only. Its Windows form
-    // (SDL at once, a device change taking a pad in) is not in yet; its cases come with it.
-    QSKIP("the pad reader finds pads in Linux's list of input devices");
-#endif
 }
 
 void TestPads::steering_data() {
@@ -556,7 +550,16 @@ void TestPads::padLikeDevices_data() {
                                       << "" << false;
 }
 
+// Linux lists each input device's buttons and axes, which the reader looks at before it loads SDL;
+// Windows lists nothing of the kind, and SDL starts with the program there.
+#ifdef Q_OS_WIN
+#define SKIP_WITHOUT_LINUX_DEVICE_LIST() QSKIP("Linux's list of input devices only")
+#else
+#define SKIP_WITHOUT_LINUX_DEVICE_LIST()
+#endif
+
 void TestPads::padLikeDevices() {
+    SKIP_WITHOUT_LINUX_DEVICE_LIST();
     QFETCH(QString, keys);
     QFETCH(QString, abs);
     QFETCH(bool, padLike);
@@ -564,6 +567,7 @@ void TestPads::padLikeDevices() {
 }
 
 void TestPads::sdlStartedOnlyForAPadLikeDevice() {
+    SKIP_WITHOUT_LINUX_DEVICE_LIST();
     // A keyboard only: SDL is not even loaded, and devices coming and going change nothing.
     PadApp p(nullptr, kKeyboardKeys);
     QVERIFY(!p.pads.controllers().started());
@@ -582,6 +586,30 @@ void TestPads::sdlStartedOnlyForAPadLikeDevice() {
     pad->button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
     p.step(100);
     QCOMPARE(way(before, w->state().red), QPoint(1, 0));
+}
+
+void TestPads::padTakenInAtTheSystemsNotice() {
+#ifdef Q_OS_WIN
+    // Windows tells the program's windows that a device came (WM_DEVICECHANGE): the reader reads
+    // for a while and takes the pad in, with nothing in a devices folder.
+    PadApp p;
+    match_window::MatchWindow* w = p.app.startTwoPlayer();
+    openField(w);
+    QVERIFY(!p.reading());
+    VirtualPad pad;
+    constexpr WPARAM kDevicesChanged = 0x0007;  // DBT_DEVNODES_CHANGED
+    QVERIFY(PostThreadMessageW(GetCurrentThreadId(), WM_DEVICECHANGE, kDevicesChanged, 0));
+    App::settle();
+    QVERIFY(p.reading());
+    p.step(input::PadInput::kLookMs);
+    QCOMPARE(p.pads.controllers().pads().size(), std::size_t{1});
+    const Piece before = w->state().red;
+    pad.button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+    p.step(100);
+    QCOMPARE(way(before, w->state().red), QPoint(1, 0));
+#else
+    QSKIP("Windows' notice of a device change; on Linux the devices folder's watch tells");
+#endif
 }
 
 void TestPads::heldAsAnotherWindowComesUp() {
