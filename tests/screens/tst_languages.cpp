@@ -232,8 +232,16 @@ void TestLanguages::everyScreen_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("standIn");  // the face for texts whose named face lacks a character
     // The languages written in the Latin alphabet need none: their texts are all in the named faces.
+#ifdef Q_OS_WIN
+    // Windows' own faces stand in for Japanese and Chinese (Wine has neither: those languages are
+    // skipped there); for Cyrillic, on a Windows without Segoe UI (Wine), the DejaVu Sans the
+    // program carries.
+    const QMap<QString, QString> standIns = {
+        {"ru", "DejaVu Sans"}, {"uk", "DejaVu Sans"}, {"ja", "Yu Gothic UI"}, {"zh_CN", "Microsoft YaHei UI"}};
+#else
     const QMap<QString, QString> standIns = {
         {"ru", "Andika"}, {"uk", "Andika"}, {"ja", "M PLUS 1"}, {"zh_CN", "Noto Sans CJK SC"}};
+#endif
     // Every catalogue of translations/ (the build's list of them) is built into the program.
     QStringList languages;
     for (const QString& file : QDir(":/i18n").entryList({"kestrova-soccer_*.qm"}, QDir::Files, QDir::Name))
