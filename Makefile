@@ -87,7 +87,7 @@ test-debian13:
 # keyed by their checksums: the first run takes the time of building Qt, later ones that of the
 # game. Needs root or sudo. Logs in build-windows/ and the cache's logs/.
 windows:
-	JOBS=$(JOBS) scripts/windows-build $(CACHE)
+	JOBS=$(JOBS) WERROR=$(WERROR) scripts/windows-build $(CACHE)
 
 # The zip and the installer under Wine on Xvfb with openbox, in that root (scripts/test-windows-packages).
 test-windows-packages: windows
@@ -96,7 +96,7 @@ test-windows-packages: windows
 # The test suite cross-built for Windows and run by ctest under Wine in that root (scripts/test-windows;
 # what is left out there and why: docs/windows.md).
 test-windows:
-	JOBS=$(JOBS) scripts/test-windows $(CACHE)
+	JOBS=$(JOBS) WERROR=$(WERROR) scripts/test-windows $(CACHE)
 
 # Takes minutes: two whole package builds, one after the other.
 reproducible-check:

@@ -19,8 +19,7 @@
 #include <QtTest>
 #include <memory>
 #ifdef Q_OS_WIN
-#define NOMINMAX
-#include <windows.h>
+#include <windows.h>  // MinGW defines NOMINMAX for C++
 #endif
 
 #include "support/app_fixture.h"
