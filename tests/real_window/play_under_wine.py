@@ -155,9 +155,11 @@ class Player:
         match, shot = self.match("two-player-kick-off", exclude=[start_up])
         where = {colour: shot.piece(colour) for colour in (RED, BLUE)}
         check(where == KICK_OFF, f"the match started with Red on {KICK_OFF[RED]}, Blue on {KICK_OFF[BLUE]} (twips)")
-        for keys, *ways in MOVES:
+        for row, (keys, *ways) in enumerate(MOVES):
             hold(list(keys), 0.1)
             shot = WineShot(match, "poll")
+            if row == 1:  # both pieces off their places, on both axes
+                self.keep(shot, "two-player-match")
             for colour, way in zip((RED, BLUE), ways):
                 now = shot.piece(colour)
                 steps = [(b - a) // 240 for a, b in zip(where[colour], now)]
@@ -165,7 +167,6 @@ class Player:
                 check(all(s * w >= 3 if w else s == 0 for s, w in zip(steps, way)),
                       f"{' and '.join(keys)} held 0.1 s: {name} went {steps[0]:+d}, {steps[1]:+d} steps (x, y)")
                 where[colour] = now
-        self.keep(shot, "two-player-match")
         return match, started
 
     def result(self, match, started):
