@@ -20,7 +20,7 @@ import tempfile
 import time
 
 import play_two_player
-from play_two_player import BLUE, RED, Shot, check, find_window, hold, run, visible_windows, xdo
+from play_two_player import BLUE, RED, Shot, check, hold, run, visible_windows, xdo
 
 TITLE = "Kestrova Soccer"
 # The EXIT picture's field on the start-up screen, in pixels (at 15 twips a pixel): it runs past
