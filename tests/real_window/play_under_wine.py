@@ -196,8 +196,12 @@ class Player:
         self.settled("Two Player Controls", "two-player-controls", 8, keep=False)
         xdo("key", "Return")
         match, _ = self.match("two-player-match", exclude=[start_up], keep=False)
+        before = visible_windows(TITLE)
         xdo("key", "alt+f")
-        time.sleep(0.3)  # the menu opens: nothing to see in the window's own picture
+        # The open menu is a window of its own, of the program's caption.
+        menu = wait_for("the File menu opened by Alt+F",
+                        lambda: ([w for w in visible_windows(TITLE) if w not in before] or [None])[0])
+        self.keep(WineShot(menu, "poll"), "file-menu")
         xdo("key", "x")
         wait_for("the match hidden by File > Exit", lambda: match not in visible_windows(TITLE))
         start_up, shot = self.start_up("start-up-after-exit", keep=False)
