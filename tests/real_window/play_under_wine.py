@@ -8,7 +8,9 @@ With --every-screen, also: first the opponent selection, the one-player controls
 match, where Up moves Blue, left with Esc; and at the end a second two-player match left by
 File > Exit, which brings the start-up screen back with its EXIT picture, and a click on the
 picture ends the program in place of Esc.
-Usage: play_under_wine.py [--every-screen] PROGRAM SHOTS NAME-PREFIX
+With --start-up-only: the start-up screen, then Esc. PROGRAM may be a shortcut (.lnk), started
+as the Start menu starts it; its status does not come back through Wine's start.
+Usage: play_under_wine.py [--every-screen | --start-up-only] PROGRAM SHOTS NAME-PREFIX
 The screens' pictures go to SHOTS as NAME-PREFIX + the screen's name + .png."""
 import argparse
 import os
@@ -67,6 +69,7 @@ def wait_for(what, condition, timeout=10.0):
 class Player:
     def __init__(self, program, shots, prefix):
         self.program, self.shots, self.prefix = program, shots, prefix
+        self.shortcut = program.lower().endswith(".lnk")
         self.game = None
 
     def keep(self, shot, name):
@@ -224,7 +227,11 @@ class Player:
             status = self.game.wait(timeout=10)
         except subprocess.TimeoutExpired:
             raise AssertionError(f"{how} did not end the program")
-        check(status == 0, f"{how} ended the program with status {status}")
+        if self.shortcut:
+            # Wine's start waits for the program but does not hand on its status (it says 4).
+            print(f"ok: {how} ended the program started through the shortcut")
+        else:
+            check(status == 0, f"{how} ended the program with status {status}")
         left = self.running()
         for _ in range(50):
             if not left:
@@ -233,13 +240,17 @@ class Player:
             left = self.running()
         check(not left, "no process of the program runs on" + "".join("\n  " + p for p in left))
 
-    def play(self, every_screen):
+    def play(self, every_screen, start_up_only):
         xdo("mousemove", 0, 0)  # the pointer highlights what it is over
         begun = time.time()
-        self.game = subprocess.Popen(["wine64", self.program], stdout=subprocess.DEVNULL)
+        command = ["wine64", "start", "/wait", "/unix"] if self.shortcut else ["wine64"]
+        self.game = subprocess.Popen(command + [self.program], stdout=subprocess.DEVNULL)
         try:
             start_up, _ = self.start_up(timeout=30)
             print(f"ok: the start-up screen came up {time.time() - begun:.1f} s after the start")
+            if start_up_only:
+                self.end(start_up, by_exit_picture=False)
+                return
             if every_screen:
                 start_up = self.one_player(start_up)
             match, started = self.two_player(start_up)
@@ -256,6 +267,7 @@ class Player:
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--every-screen", action="store_true")
+    parser.add_argument("--start-up-only", action="store_true")
     parser.add_argument("program")
     parser.add_argument("shots")
     parser.add_argument("prefix")
@@ -263,7 +275,7 @@ def main():
     with tempfile.TemporaryDirectory() as polls:
         play_two_player.SHOTS = polls
         try:
-            Player(args.program, args.shots, args.prefix).play(args.every_screen)
+            Player(args.program, args.shots, args.prefix).play(args.every_screen, args.start_up_only)
         except AssertionError as failure:
             print(f"FAIL: {failure}")
             return 1
