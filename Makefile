@@ -9,7 +9,7 @@
 #   make reproducible-check  build the package in two fresh clones and compare them byte for byte
 #   make test-debian13  the package installed and started, and make test, in a fresh Debian 13 root
 #   make windows  the game for Windows, cross-built here (docs/windows.md): build-windows/*.zip, *-setup.exe
-#   make test-windows-packages  those two tried under Wine: start-up, install, uninstall
+#   make test-windows-packages  those two played under Wine: every screen, a match, install, uninstall
 #   make test-windows  the test suite built for Windows, run under Wine
 BUILD_DIR ?= build
 PACKAGE_DIR ?= build-deb

@@ -44,14 +44,19 @@ class Shot:
     """A screenshot of one window, with pixel access."""
 
     def __init__(self, window, name):
-        x, y, w, h = geometry(window)
         path = os.path.join(SHOTS, name + ".png")
-        run("import", "-window", "root", "-crop", f"{w}x{h}+{x}+{y}", "+repage", path)
+        self.grab(window, path)
         data = subprocess.run(["convert", path, "-depth", "8", "ppm:-"], check=True, capture_output=True).stdout
         parts = data.split(b"\n", 3)  # P6, size, max value, pixels
         self.width, self.height = map(int, parts[1].split())
         self.pixels = parts[3]
         self.path = path
+
+    @staticmethod
+    def grab(window, path):
+        """The window's part of the screen, as the screen shows it, into the file at `path`."""
+        x, y, w, h = geometry(window)
+        run("import", "-window", "root", "-crop", f"{w}x{h}+{x}+{y}", "+repage", path)
 
     def rgb(self, x, y):
         i = 3 * (y * self.width + x)
