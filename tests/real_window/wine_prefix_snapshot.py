@@ -8,9 +8,9 @@ Left out, as what Wine itself keeps or updates and not what a program asked for:
   ServiceCurrent: services.exe counts the services it starts, so any Wine command changes it;
   NetworkCards: Wine's ndis.sys lists the machine's network interfaces there whenever Wine's
     drivers start (the first program that asks about devices starts them);
-  the monitor's device interface ({E6F07B5F-...}, GUID_DEVINTERFACE_MONITOR): Wine's display
-    driver registers it again when a program first asks for the monitors (the case of its
-    name changes);
+  the case of the device interfaces' names (DeviceClasses, compared in lower case): Wine's
+    drivers register the monitor's and the display adapter's again when a program first asks
+    for them, their names in another case; a name is the same in any case on Windows;
   Software\\Wine\\Temporary System Parameters: Wine's volatile copy of the system parameters
     a program read, never saved.
 The machine's OpenGL library, which Wine loads into the program, keeps a shader cache in the home
@@ -25,10 +25,10 @@ import tempfile
 WINES_OWN_KEYS = re.compile(r"""
     HKEY_LOCAL_MACHINE\\System\\(CurrentControlSet|ControlSet\d+)\\Control\\ServiceCurrent
   | HKEY_LOCAL_MACHINE\\Software\\(Wow6432Node\\)?Microsoft\\Windows\ NT\\CurrentVersion\\NetworkCards
-  | HKEY_LOCAL_MACHINE\\System\\(CurrentControlSet|ControlSet\d+)\\Control\\DeviceClasses
-      \\\{E6F07B5F-EE97-4A90-B076-33F57BF4EAA7\}
   | HKEY_USERS\\[^\\]+\\Software\\Wine\\Temporary\ System\ Parameters
 """, re.IGNORECASE | re.VERBOSE)
+DEVICE_INTERFACES = re.compile(r"HKEY_LOCAL_MACHINE\\System\\(CurrentControlSet|ControlSet\d+)\\Control\\DeviceClasses\\",
+                               re.IGNORECASE)
 REGISTRY_FILES = {"user.reg", "system.reg", "userdef.reg"}
 
 
@@ -63,6 +63,7 @@ def registry(root_key, folder):
                 lines.append(f"[{key}]")
         elif line.strip() and key and not WINES_OWN_KEYS.match(key):
             lines.append(f"[{key}] {line.strip()}")
+    lines = [line.lower() if DEVICE_INTERFACES.match(line[1:]) else line for line in lines]
     return lines
 
 
