@@ -1,3 +1,4 @@
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QStringList>
 #include <cstdio>
@@ -22,7 +23,7 @@ void addCarriedFonts() {
     for (const QString& file : files) {
         if (QFontDatabase::addApplicationFont(file) < 0) {
             std::fprintf(stderr, "kestrova-soccer: the font %s it carries could not be added\n",
-                         qPrintable(file.mid(8)));
+                         qPrintable(QFileInfo(file).fileName()));
         }
     }
 }
